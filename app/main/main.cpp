@@ -45,8 +45,6 @@ int main(int argc, char **argv)
     app.processEvents();
     step("splash");
 
-    RegisterAllScreens();
-    step("screens");
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     StartupResult result = StartupResult::NotConnected;

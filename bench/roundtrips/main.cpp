@@ -12,11 +12,8 @@
 #include "database/query.h"
 #include "modules/equipment/ebi040.h"
 #include "modules/lockers/ehi020.h"
-#include "modules/lockers/screens.h"
 #include "modules/members/egi020.h"
-#include "modules/members/screens.h"
 #include "modules/school/eci050.h"
-#include "modules/school/screens.h"
 #include "framework/screenregistry.h"
 #include "support/messagerecorder.h"
 #include "support/pseudoterminal.h"
@@ -318,9 +315,6 @@ int main(int argc, char **argv)
     testing::prepareTestEnvironment();
     qputenv("SPORTS_HOLD_BEAT_SECONDS", "3600");   // the holds' heartbeat stays out of the counts
     QApplication app(argc, argv);
-    RegisterMembersScreens();
-    RegisterLockersScreens();
-    RegisterSchoolScreens();
     Startup().employeeNumber = "E01";
     Startup().workstationAddress = "10.0.0.9";
     for (db::Backend backend : testing::testBackends()) {

@@ -4,7 +4,6 @@
 // SPORTS_TEST_PG names a server, on PostgreSQL. Each figure is the best of three, the screen's and the
 // bare statement's runs taking turns.
 //   bench_statistics [sqlite|postgresql] [accidents …]
-#include "modules/patrol/screens.h"
 #include "modules/patrol/accidentcrosstable.h"
 #include "database/datamodule.h"
 #include "database/database.h"
@@ -87,7 +86,6 @@ int main(int argc, char **argv)
     }
     if (sizes.isEmpty())
         sizes = {100000, 1000000};
-    RegisterPatrolScreens();
     testing::MessageRecorder messages;
     const char *ids[] = {"EES030", "EES040", "EES140", "EES050", "EES060", "EES070", "EES080", "EES090"};
     for (db::Backend backend : testing::testBackends()) {

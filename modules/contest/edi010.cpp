@@ -1,4 +1,5 @@
 #include "edi010.h"
+#include "framework/screenregistry.h"
 
 TfrmEDI010::TfrmEDI010(QWidget *parent) : TfrmEZI000(parent)
 {
@@ -26,3 +27,5 @@ TfrmEDI010::TfrmEDI010(QWidget *parent) : TfrmEZI000(parent)
     if (cboSlope->count() > 0)
         cboSlope->setCurrentIndex(0);
 }
+
+REGISTER_SCREEN("EDI010", TfrmEDI010)

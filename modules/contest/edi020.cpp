@@ -1,5 +1,6 @@
 #include "edi020.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include <QPushButton>
 
 TfrmEDI020::TfrmEDI020(QWidget *parent) : TfrmEZI000(parent)
@@ -90,3 +91,5 @@ bool TfrmEDI020::SaveData()
     prcSaveData->setParam("ASEASON_GUBUN", m_season->code());
     return TfrmEZI000::SaveData();
 }
+
+REGISTER_SCREEN("EDI020", TfrmEDI020)

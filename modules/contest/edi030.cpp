@@ -1,4 +1,5 @@
 #include "edi030.h"
+#include "framework/screenregistry.h"
 #include "judgegroup.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/fieldlookups.h"
@@ -144,3 +145,5 @@ bool TfrmEDI030::SaveData()
     prcSaveData->setParam("ASEASON_GUBUN", m_season->code());
     return TfrmEZI000::SaveData();
 }
+
+REGISTER_SCREEN("EDI030", TfrmEDI030)

@@ -1,6 +1,7 @@
 #include "eds040.h"
 #include "framework/fieldlookups.h"
 #include "framework/rowdetail.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
@@ -28,3 +29,5 @@ Statement TfrmEDS040::statement()
     s.binds = {{"GC_SLOPE_CODE", QStringLiteral("E0006")}};
     return s;
 }
+
+REGISTER_SCREEN("EDS040", TfrmEDS040)

@@ -1,5 +1,6 @@
 #include "eds050.h"
 #include "framework/rowdetail.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
@@ -95,3 +96,5 @@ Statement TfrmEDS050::statement()
     s.sql = sql.join(QLatin1Char('\n'));
     return s;
 }
+
+REGISTER_SCREEN("EDS050", TfrmEDS050)

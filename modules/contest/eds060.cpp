@@ -1,6 +1,7 @@
 #include "eds060.h"
 #include "framework/fieldlookups.h"
 #include "framework/rowdetail.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
@@ -82,3 +83,5 @@ Statement TfrmEDS060::statement()
           "\n ORDER BY T1.RECV_NO";
     return s;
 }
+
+REGISTER_SCREEN("EDS060", TfrmEDS060)

@@ -1,6 +1,7 @@
 #include "ebi010.h"
 #include "core/messages.h"
 #include "database/database.h"
+#include "framework/screenregistry.h"
 #include "framework/unitofwork.h"
 #include "refdata/lookups.h"
 #include <QApplication>
@@ -118,3 +119,5 @@ void TfrmEBI010::search()
         ClearDetail();
     }
 }
+
+REGISTER_SCREEN("EBI010", TfrmEBI010)

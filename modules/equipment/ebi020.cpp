@@ -1,4 +1,5 @@
 #include "ebi020.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "refdata/lookups.h"
 #include <QGroupBox>
@@ -74,3 +75,5 @@ bool TfrmEBI020::checkSizeGroup()
     return refuse(cboEquipSizeGubun, QStringLiteral("선택하신 지역,장비에 해당하는 사이즈그룹이 존재하지 않습니다\r\r"
                                                     "공통코드를 확인 하십시요!"));
 }
+
+REGISTER_SCREEN("EBI020", TfrmEBI020)

@@ -1,4 +1,5 @@
 #include "ebi030.h"
+#include "framework/screenregistry.h"
 
 TfrmEBI030::TfrmEBI030(QWidget *parent) : TfrmEZI000(parent)
 {
@@ -22,3 +23,5 @@ bool TfrmEBI030::validateRow()
         return refuse(cboBootsSize, QStringLiteral("기존 등록된 자료와 중복됩니다. 다시 입력하십시오."));
     return true;
 }
+
+REGISTER_SCREEN("EBI030", TfrmEBI030)

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/utils.h"
 #include "database/query.h"
+#include "framework/screenregistry.h"
 #include "refdata/lookups.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/dialogs/zzh000.h"
@@ -845,3 +846,5 @@ void TfrmEBI040::bbtRentNoClick()
         edtRentNo->setFocus();
     }
 }
+
+REGISTER_SCREEN("EBI040", TfrmEBI040)

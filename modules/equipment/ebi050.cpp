@@ -3,6 +3,7 @@
 #include "core/utils.h"
 #include "database/database.h"
 #include "framework/dialogs/lookupdialogs.h"
+#include "framework/screenregistry.h"
 #include "refdata/lookups.h"
 #include <QEvent>
 #include <QKeyEvent>
@@ -348,3 +349,5 @@ void TfrmEBI050::bbtKeepMemberNoClick()
     StoreControl(edtKeepName);
     wmeKeepZipCode->setFocus();
 }
+
+REGISTER_SCREEN("EBI050", TfrmEBI050)

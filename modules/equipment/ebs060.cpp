@@ -1,5 +1,6 @@
 #include "ebs060.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -28,3 +29,5 @@ Statement TfrmEBS060::statement()
 {
     return ebs060(dtpDate->dateText(), cboArea->code(), cboRentStat->code(), cboTicketKind->code());
 }
+
+REGISTER_SCREEN("EBS060", TfrmEBS060)

@@ -1,5 +1,6 @@
 #include "ebs070.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -20,3 +21,5 @@ TfrmEBS070::TfrmEBS070(QWidget *parent)
 }
 
 Statement TfrmEBS070::statement() { return ebs070(cboArea->code()); }
+
+REGISTER_SCREEN("EBS070", TfrmEBS070)

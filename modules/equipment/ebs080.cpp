@@ -1,5 +1,6 @@
 #include "ebs080.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -14,3 +15,5 @@ TfrmEBS080::TfrmEBS080(QWidget *parent)
 {
     summarise(QStringLiteral("총    계"));
 }
+
+REGISTER_SCREEN("EBS080", TfrmEBS080)

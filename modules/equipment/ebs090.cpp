@@ -1,5 +1,6 @@
 #include "ebs090.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -21,3 +22,5 @@ TfrmEBS090::TfrmEBS090(QWidget *parent)
 
 Statement TfrmEBS090::statement() { return ebs090(edtDateFrom->text(), edtDateTo->text(), cboArea->code()); }
 Statement TfrmEBS090::totalStatement() { return ebs090Total(edtDateFrom->text(), edtDateTo->text(), cboArea->code()); }
+
+REGISTER_SCREEN("EBS090", TfrmEBS090)

@@ -1,5 +1,6 @@
 #include "ebs100.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -60,3 +61,5 @@ Statement TfrmEBS100::statement()
     return ebs100({season->code(), cboArea->code(), cboKeepStat->code(), cboKeepGubun->code(),
                    cboEquipGubun->code(), cboEquipNameGubun->code(), edtKeepName->text()});
 }
+
+REGISTER_SCREEN("EBS100", TfrmEBS100)

@@ -1,5 +1,6 @@
 #include "ebs110.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -17,3 +18,5 @@ TfrmEBS110::TfrmEBS110(QWidget *parent)
                        QStringLiteral("*기준일자"), ebs110, nullptr, parent)
 {
 }
+
+REGISTER_SCREEN("EBS110", TfrmEBS110)

@@ -1,5 +1,6 @@
 #include "ebs120.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -13,3 +14,5 @@ TfrmEBS120::TfrmEBS120(QWidget *parent)
                             ebs120, ebs120Total, parent)
 {
 }
+
+REGISTER_SCREEN("EBS120", TfrmEBS120)

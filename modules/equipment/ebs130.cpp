@@ -1,5 +1,6 @@
 #include "ebs130.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
 #include <QItemSelectionModel>
@@ -13,3 +14,5 @@ TfrmEBS130::TfrmEBS130(QWidget *parent)
                             ebs130, ebs130Total, parent)
 {
 }
+
+REGISTER_SCREEN("EBS130", TfrmEBS130)

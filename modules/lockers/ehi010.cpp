@@ -1,4 +1,5 @@
 #include "ehi010.h"
+#include "framework/screenregistry.h"
 #include "lockercodes.h"
 #include "core/messages.h"
 #include "core/startupvalues.h"
@@ -121,3 +122,5 @@ void TfrmEHI010::bbtBatchClick()
     if (isSearchMode())
         search();
 }
+
+REGISTER_SCREEN("EHI010", TfrmEHI010)

@@ -1,4 +1,5 @@
 #include "ehi020.h"
+#include "framework/screenregistry.h"
 #include "lockercodes.h"
 #include "core/messages.h"
 #include "core/utils.h"
@@ -460,3 +461,5 @@ void TfrmEHI020::bbtChangeClick()
     if (isSearchMode())
         search();
 }
+
+REGISTER_SCREEN("EHI020", TfrmEHI020)

@@ -1,4 +1,5 @@
 #include "ehi040.h"
+#include "framework/screenregistry.h"
 #include "lockercodes.h"
 #include <QDate>
 
@@ -39,3 +40,5 @@ void TfrmEHI040::AfterSave()
     cancel();
     search();
 }
+
+REGISTER_SCREEN("EHI040", TfrmEHI040)

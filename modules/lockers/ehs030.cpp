@@ -1,4 +1,5 @@
 #include "ehs030.h"
+#include "framework/screenregistry.h"
 #include "lockercodes.h"
 #include "widgets/inputs.h"
 
@@ -48,3 +49,5 @@ reportsql::Statement TfrmEHS030::statement()
     s.sql += QStringLiteral("ORDER BY TO_NUMBER(LOCKER_NO)");
     return s;
 }
+
+REGISTER_SCREEN("EHS030", TfrmEHS030)

@@ -1,5 +1,6 @@
 #include "ehs040.h"
 #include "framework/reportviewer.h"
+#include "framework/screenregistry.h"
 #include "widgets/inputs.h"
 
 TfrmEHS040::TfrmEHS040(QWidget *parent) : TfrmEZS000(parent)
@@ -18,3 +19,5 @@ void TfrmEHS040::search()
     viewer->Open(TReportViewer::location(QStringLiteral("시즌락카판매집계.mrd")),
                  ReportParams({dtpFromDate->dateText(), dtpToDate->dateText()}));
 }
+
+REGISTER_SCREEN("EHS040", TfrmEHS040)

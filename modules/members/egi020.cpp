@@ -2,6 +2,7 @@
 #include "core/messages.h"
 #include "core/utils.h"
 #include "framework/dialogs/lookupdialogs.h"
+#include "framework/screenregistry.h"
 #include "refdata/lookups.h"
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -187,3 +188,5 @@ void TfrmEGI020::cancel()
     cboSearch->setCurrentIndex(-1);
     edt_Member_No->setFocus();
 }
+
+REGISTER_SCREEN("EGI020", TfrmEGI020)

@@ -1,5 +1,6 @@
 #include "eei010.h"
 #include "core/messages.h"
+#include "framework/screenregistry.h"
 #include <QPushButton>
 
 TfrmEEI020::TfrmEEI020(QWidget *parent) : TAccidentScreen(Entry, parent)
@@ -23,3 +24,5 @@ void TfrmEEI020::save()
     if (m_saved)
         ShowInfo(QStringLiteral("정상적으로 저장 되었습니다."));
 }
+
+REGISTER_SCREEN("EEI010", TfrmEEI020)

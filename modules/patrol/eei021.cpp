@@ -1,5 +1,6 @@
 #include "eei021.h"
 #include "core/messages.h"
+#include "framework/screenregistry.h"
 #include <QPushButton>
 
 TfrmEEI021::TfrmEEI021(QWidget *parent) : TAccidentScreen(NameLookup, parent)
@@ -24,3 +25,5 @@ void TfrmEEI021::search()
     setSearchMode(true);   // nothing to look through: the name can be typed again at once
     ShowInfo(QStringLiteral("검색결과가 없습니다."));
 }
+
+REGISTER_SCREEN("EEI021", TfrmEEI021)

@@ -1,4 +1,5 @@
 #include "ees010.h"
+#include "framework/screenregistry.h"
 #include <QPushButton>
 
 TfrmEES010::TfrmEES010(QWidget *parent) : TAccidentScreen(FullView, parent)
@@ -16,3 +17,5 @@ void TfrmEES010::cancel()
     if (isSearchMode())
         edtSearchName->clear();
 }
+
+REGISTER_SCREEN("EES010", TfrmEES010)

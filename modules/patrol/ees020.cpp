@@ -1,6 +1,7 @@
 #include "ees020.h"
 #include "core/utils.h"
 #include "framework/ezp000.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QDate>
@@ -17,3 +18,5 @@ Statement TfrmEES020::statement()
 {
     return listStatement(QStringLiteral("TROB_DATE = :TROB_DATE"));
 }
+
+REGISTER_SCREEN("EES020", TfrmEES020)

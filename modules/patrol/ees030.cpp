@@ -1,4 +1,5 @@
 #include "ees030.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES030::TfrmEES030(QWidget *parent)
                           {Rows::Hour, Columns::Weekday, {}}, parent)
 {
 }
+
+REGISTER_SCREEN("EES030", TfrmEES030)

@@ -1,4 +1,5 @@
 #include "ees040.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES040::TfrmEES040(QWidget *parent)
                           {Rows::Injury, Columns::Weekday, {}}, parent)
 {
 }
+
+REGISTER_SCREEN("EES040", TfrmEES040)

@@ -1,4 +1,5 @@
 #include "ees050.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES050::TfrmEES050(QWidget *parent)
                           {Rows::Hour, Columns::Month, {}, true}, parent)
 {
 }
+
+REGISTER_SCREEN("EES050", TfrmEES050)

@@ -1,4 +1,5 @@
 #include "ees060.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES060::TfrmEES060(QWidget *parent)
                           {Rows::Injury, Columns::Month, {}, true}, parent)
 {
 }
+
+REGISTER_SCREEN("EES060", TfrmEES060)

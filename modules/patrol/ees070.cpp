@@ -1,4 +1,5 @@
 #include "ees070.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES070::TfrmEES070(QWidget *parent)
                           {Rows::Hour, Columns::Sex, {}}, parent)
 {
 }
+
+REGISTER_SCREEN("EES070", TfrmEES070)

@@ -1,4 +1,5 @@
 #include "ees080.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES080::TfrmEES080(QWidget *parent)
                           {Rows::Injury, Columns::Sex, QStringLiteral("부상상태"), true}, parent)
 {
 }
+
+REGISTER_SCREEN("EES080", TfrmEES080)

@@ -1,4 +1,5 @@
 #include "ees090.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -8,3 +9,5 @@ TfrmEES090::TfrmEES090(QWidget *parent)
                           {Rows::Hour, Columns::Age, {}}, parent)
 {
 }
+
+REGISTER_SCREEN("EES090", TfrmEES090)

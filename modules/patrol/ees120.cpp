@@ -1,6 +1,7 @@
 #include "ees120.h"
 #include "core/utils.h"
 #include "framework/ezp000.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QDate>
@@ -17,3 +18,5 @@ Statement TfrmEES120::statement()
 {
     return listStatement(QStringLiteral("TROB_DATE >= :TROB_DATE_FROM AND TROB_DATE <= :TROB_DATE_TO"));
 }
+
+REGISTER_SCREEN("EES120", TfrmEES120)

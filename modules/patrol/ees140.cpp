@@ -1,4 +1,5 @@
 #include "ees140.h"
+#include "framework/screenregistry.h"
 
 using crosstab::Columns;
 using crosstab::Rows;
@@ -9,3 +10,5 @@ TfrmEES140::TfrmEES140(QWidget *parent)
                           {Rows::Injury, Columns::Weekday, {}}, parent)
 {
 }
+
+REGISTER_SCREEN("EES140", TfrmEES140)

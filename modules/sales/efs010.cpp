@@ -4,6 +4,7 @@
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/reportviewer.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QCheckBox>
@@ -86,3 +87,5 @@ void TfrmEFS010::search()
                    }(), pivot, lines, dashedDate("X.SALE_DATE", "SALE_DATE")),
                binds);
 }
+
+REGISTER_SCREEN("EFS010", TfrmEFS010)

@@ -4,6 +4,7 @@
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/reportviewer.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QCheckBox>
@@ -60,3 +61,5 @@ void TfrmEFS020::search()
                    .arg(names, pivot, lines, dashedDate("X.SALE_DATE", "SALE_DATE"), dashedDate("X.SALE_DATE")),
                binds);
 }
+
+REGISTER_SCREEN("EFS020", TfrmEFS020)

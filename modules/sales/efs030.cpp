@@ -1,4 +1,5 @@
 #include "efs030.h"
+#include "framework/screenregistry.h"
 #include "salesviewer.h"
 #include "efh030.h"
 #include "efr040.h"
@@ -53,3 +54,5 @@ TfrmZZP010 *TfrmEFS030::createLayout()
     TfrmEFH030::instance()->showReport({FFromDate, FToDate, edt_Upjang_No->text().trimmed()});
     return nullptr;
 }
+
+REGISTER_SCREEN("EFS030", TfrmEFS030)

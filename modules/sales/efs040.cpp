@@ -1,4 +1,5 @@
 #include "efs040.h"
+#include "framework/screenregistry.h"
 #include "salesviewer.h"
 #include "efh030.h"
 #include "efr040.h"
@@ -39,3 +40,5 @@ TfrmEFS040::TfrmEFS040(QWidget *parent) : TfrmSalesScreen(parent)
                        static_cast<QWidget *>(bbtPreview), static_cast<QWidget *>(bbtExcel), static_cast<QWidget *>(bbtCancel)})
         b->hide();
 }
+
+REGISTER_SCREEN("EFS040", TfrmEFS040)

@@ -4,6 +4,7 @@
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/reportviewer.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QCheckBox>
@@ -30,3 +31,5 @@ void TfrmEFS050::search()
     // the day the screen was opened and report a period the clerk never chose.
     openReport(QStringLiteral("곤도라발권및Gate통과현황.mrd"), {FFromDate, FFromDate});
 }
+
+REGISTER_SCREEN("EFS050", TfrmEFS050)

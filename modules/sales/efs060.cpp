@@ -4,6 +4,7 @@
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/reportviewer.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QCheckBox>
@@ -57,3 +58,5 @@ void TfrmEFS060::search()
         openReport(QStringLiteral("영업장별고객구분별판매집계.mrd"), values);
     }
 }
+
+REGISTER_SCREEN("EFS060", TfrmEFS060)

@@ -1,4 +1,5 @@
 #include "efs070.h"
+#include "framework/screenregistry.h"
 #include "salesviewer.h"
 #include "efh030.h"
 #include "efr040.h"
@@ -125,3 +126,5 @@ TfrmZZP010 *TfrmEFS070::createLayout()
     TfrmEFH030::instance()->showReport({FFromDate, FToDate, edt_Upjang_No->text().trimmed()});
     return nullptr;
 }
+
+REGISTER_SCREEN("EFS070", TfrmEFS070)

@@ -1,4 +1,7 @@
 #include "salesviewer.h"
+#include "efh030.h"
+#include "efr040.h"
+#include "efr041.h"
 #include "framework/reportviewer.h"
 #include <QVBoxLayout>
 
@@ -30,4 +33,11 @@ void TfrmSalesViewerWindow::showReport(const QStringList &values)
     show();
     raise();
     activateWindow();
+}
+
+void CreateSalesViewerWindows()
+{
+    TfrmEFH030::instance();
+    TfrmEFR040::instance();
+    TfrmEFR041::instance();
 }

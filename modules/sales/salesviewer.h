@@ -20,3 +20,6 @@ private:
 
 // Opens a report of the sales screens in a viewer, fitted as every sales report is.
 void OpenSalesReport(TReportViewer *viewer, const QString &file, const QString &params);
+
+// The three report windows, created hidden once (at start-up) and shown through that one instance.
+void CreateSalesViewerWindows();

@@ -1,4 +1,5 @@
 #include "eci010.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 #include <QPushButton>
 
@@ -64,3 +65,5 @@ void TfrmECI010::search()
         return;
     TfrmEZI000::search();
 }
+
+REGISTER_SCREEN("ECI010", TfrmECI010)

@@ -1,4 +1,5 @@
 #include "eci020.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 #include "core/messages.h"
 #include "core/utils.h"
@@ -125,3 +126,5 @@ void TfrmECI020::search()
     }
     TfrmEZI000::search();
 }
+
+REGISTER_SCREEN("ECI020", TfrmECI020)

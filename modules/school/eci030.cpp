@@ -1,4 +1,5 @@
 #include "eci030.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 
 TfrmECI030::TfrmECI030(QWidget *parent) : TfrmEZI000(parent)
@@ -64,3 +65,5 @@ bool TfrmECI030::validateRow()
         return true;
     return refuse(edtLecturerEmpNo, QStringLiteral("기존 등록된 자료와 중복됩니다. 다시 입력하십시오."));
 }
+
+REGISTER_SCREEN("ECI030", TfrmECI030)

@@ -1,5 +1,6 @@
 #include "eci040.h"
 #include "core/cp949.h"
+#include "framework/screenregistry.h"
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -56,3 +57,5 @@ bool TfrmECI040::validateRow()
         return refuse(cboLectureItem, QStringLiteral("기존 등록된 자료와 중복됩니다. 다시 입력하십시오."));
     return true;
 }
+
+REGISTER_SCREEN("ECI040", TfrmECI040)

@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/unitofwork.h"
 #include "reportparts.h"
 #include "refdata/lookups.h"
@@ -384,3 +385,5 @@ bool TfrmECI050::eventFilter(QObject *watched, QEvent *event)
         return true;
     return TfrmZZI010::eventFilter(watched, event);
 }
+
+REGISTER_SCREEN("ECI050", TfrmECI050)

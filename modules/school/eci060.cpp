@@ -1,4 +1,5 @@
 #include "eci060.h"
+#include "framework/screenregistry.h"
 
 TfrmECI060::TfrmECI060(QWidget *parent) : TfrmEZI000(parent)
 {
@@ -22,3 +23,5 @@ TfrmECI060::TfrmECI060(QWidget *parent) : TfrmEZI000(parent)
     setRowLeaveChecks(true);
     setOpenRecordAfterSave(true);
 }
+
+REGISTER_SCREEN("ECI060", TfrmECI060)

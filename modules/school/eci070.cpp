@@ -1,4 +1,5 @@
 #include "eci070.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 
 namespace {
@@ -65,3 +66,5 @@ TfrmECI070::TfrmECI070(QWidget *parent) : TfrmEZI000(parent)
     setRowLeaveChecks(true);
     setOpenRecordAfterSave(true);
 }
+
+REGISTER_SCREEN("ECI070", TfrmECI070)

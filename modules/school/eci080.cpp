@@ -1,4 +1,5 @@
 #include "eci080.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 #include "framework/fieldlookups.h"
 #include "widgets/countmatrix.h"
@@ -88,3 +89,5 @@ bool TfrmECI080::validateRow()
         return true;
     return refuse(wmeLectureDate, QStringLiteral("기존 등록된 자료와 중복됩니다. 다시 입력하십시오."));
 }
+
+REGISTER_SCREEN("ECI080", TfrmECI080)

@@ -1,4 +1,5 @@
 #include "ecs090.h"
+#include "framework/screenregistry.h"
 #include "reportparts.h"
 #include "framework/fieldlookups.h"
 #include "framework/sqltext.h"
@@ -48,3 +49,5 @@ Statement TfrmECS090::statement()
     s.binds = kCodeGroups;
     return s;
 }
+
+REGISTER_SCREEN("ECS090", TfrmECS090)

@@ -1,4 +1,5 @@
 #include "ecs100.h"
+#include "framework/screenregistry.h"
 #include "schoolfields.h"
 #include "reportparts.h"
 #include "framework/sqltext.h"
@@ -83,3 +84,5 @@ void TfrmECS100::afterSearch()
     TfrmSchoolReport::afterSearch();
     rgrGrid->viewport()->update();
 }
+
+REGISTER_SCREEN("ECS100", TfrmECS100)

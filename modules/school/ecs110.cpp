@@ -1,4 +1,5 @@
 #include "ecs110.h"
+#include "framework/screenregistry.h"
 #include "reportparts.h"
 #include "framework/fieldlookups.h"
 #include "framework/sqltext.h"
@@ -37,3 +38,5 @@ Statement TfrmECS110::statement()
     s.binds = kCodeGroups;
     return s;
 }
+
+REGISTER_SCREEN("ECS110", TfrmECS110)

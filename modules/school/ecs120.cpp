@@ -1,4 +1,5 @@
 #include "ecs120.h"
+#include "framework/screenregistry.h"
 #include "reportparts.h"
 #include "core/messages.h"
 #include "framework/sqltext.h"
@@ -71,3 +72,5 @@ Statement TfrmECS120::totalStatement()
 {
     return {"SELECT COUNT(LECTURER_EMP_NO) AS TOT_COUNT FROM EC030MS WHERE " + inPeriod()};
 }
+
+REGISTER_SCREEN("ECS120", TfrmECS120)

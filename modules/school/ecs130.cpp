@@ -1,4 +1,5 @@
 #include "ecs130.h"
+#include "framework/screenregistry.h"
 #include "reportparts.h"
 #include "framework/fieldlookups.h"
 #include "framework/sqltext.h"
@@ -35,3 +36,5 @@ Statement TfrmECS130::statement()
     s.binds = kCodeGroups;
     return s;
 }
+
+REGISTER_SCREEN("ECS130", TfrmECS130)

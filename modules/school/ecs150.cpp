@@ -1,5 +1,6 @@
 #include "ecs150.h"
 #include "framework/rowdetail.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <QFormLayout>
@@ -102,3 +103,5 @@ Statement TfrmECS150::statement()
         " ORDER BY SEQ_NO"}.join(QLatin1Char('\n'));
     return s;
 }
+
+REGISTER_SCREEN("ECS150", TfrmECS150)

@@ -1,5 +1,6 @@
 #include "ecs160.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "framework/sqltext.h"
 #include "widgets/inputs.h"
 #include <tuple>
@@ -118,3 +119,5 @@ TfrmZZP010 *TfrmECS160::createLayout()
     columns[0].width = 84;
     return new TfrmECP160(columns);
 }
+
+REGISTER_SCREEN("ECS160", TfrmECS160)

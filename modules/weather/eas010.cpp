@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "modules/weather/statements.h"
 #include "modules/weather/weatherchart.h"
 #include "refdata/codes.h"
@@ -88,3 +89,5 @@ void TfrmEAS010::afterSearch()
         rgrGrid->setFooter(i + 1, values.value(i));
     drawChart();
 }
+
+REGISTER_SCREEN("EAS010", TfrmEAS010)

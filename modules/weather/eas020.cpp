@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "modules/weather/statements.h"
 #include "modules/weather/weatherchart.h"
 #include "refdata/codes.h"
@@ -35,3 +36,5 @@ Statement TfrmEAS020::footerStatement()
 {
     return weather::placeFooter(dtpDate->dateText(), dtpDate->dateText(), place->code());
 }
+
+REGISTER_SCREEN("EAS020", TfrmEAS020)

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/fieldlookups.h"
+#include "framework/screenregistry.h"
 #include "modules/weather/statements.h"
 #include "modules/weather/weatherchart.h"
 #include "refdata/codes.h"
@@ -43,3 +44,5 @@ TfrmEAS030::TfrmEAS030(QWidget *parent)
 Statement TfrmEAS030::statement() { return weather::dailyAverages(FFromDate, FToDate, place->code()); }
 
 Statement TfrmEAS030::footerStatement() { return weather::placeFooter(FFromDate, FToDate, place->code()); }
+
+REGISTER_SCREEN("EAS030", TfrmEAS030)

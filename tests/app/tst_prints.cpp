@@ -1,7 +1,6 @@
 // Every list screen's print layout on the demo data, as a reader sees it: no text of any page is cut,
 // the totals under the columns included, and the count and totals it prints are those of the whole
 // result the grid shows.
-#include "app/main/allscreens.h"
 #include "database/datamodule.h"
 #include "database/schema.h"
 #include "framework/screenregistry.h"
@@ -51,7 +50,6 @@ QStringList printedAgainstGrid(const QString &id, const QStringList &summary, Tf
 class TestPrints : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterAllScreens(); }
 
     void everyLayoutPrintsEveryTextWhole()
     {
@@ -80,9 +78,7 @@ private slots:
                 r.savePdf(keep + QLatin1Char('/') + id + QStringLiteral(".pdf"));
             return ok;
         });
-        for (const QString &programId : ScreenRegistry::programIds()) {
-            if (!ScreenRegistry::instance().has(programId))
-                continue;
+        for (const QString &programId : ScreenRegistry::instance().programIds()) {
             std::unique_ptr<QWidget> w(ScreenRegistry::instance().create(programId));
             auto *list = qobject_cast<TfrmZZS010 *>(w.get());
             if (!list || list->bbtPrint->isHidden())

@@ -1,6 +1,5 @@
 // Every screen the menu can open, built on the demo database: every detail control of a record screen
 // shows a column of its grid (a hint naming none would leave the control silently unbound).
-#include "app/main/allscreens.h"
 #include "app/mainwindow.h"
 #include "core/startupvalues.h"
 #include "database/datamodule.h"
@@ -23,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -100,20 +100,25 @@ bool openDemo(testing::TestDatabase &t)
     return true;
 }
 
-QStringList screenIds()
-{
-    QStringList ids;
-    for (const QString &id : ScreenRegistry::programIds())
-        if (ScreenRegistry::instance().has(id))
-            ids << id;
-    return ids;
-}
+QStringList screenIds() { return ScreenRegistry::instance().programIds(); }
 } // namespace
 
 class TestAllScreens : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterAllScreens(); }
+    // Every program of the demo menu opens its screen, and every screen is on the menu: a screen file
+    // the linker left out, or a registration under a wrong ID, would open nothing.
+    void everyMenuProgramHasItsScreen()
+    {
+        testing::TestDatabase t(db::Backend::SQLite);
+        QVERIFY2(openDemo(t), qPrintable(t.error()));
+        QSqlQuery q("SELECT DISTINCT PROGRAM_ID FROM ZA050MS ORDER BY PROGRAM_ID", t.database()->sql());
+        QStringList menu;
+        while (q.next())
+            menu << q.value(0).toString();
+        QCOMPARE(ScreenRegistry::instance().programIds(), menu);
+        QCOMPARE(ScreenRegistry::instance().screenClassName("EEI010"), QString("TfrmEEI020"));
+    }
 
     void everyHintNamesAColumn()
     {

@@ -198,13 +198,14 @@ private slots:
 
     void registry()
     {
-        QCOMPARE(ScreenRegistry::programIds().size(), 67);
-        QCOMPARE(QSet<QString>(ScreenRegistry::programIds().begin(), ScreenRegistry::programIds().end()).size(), 67);
-        QCOMPARE(ScreenRegistry::screenClassName("EEI010"), QString("TfrmEEI020"));
-        QCOMPARE(ScreenRegistry::screenClassName("EBI040"), QString("TfrmEBI040"));
-        QCOMPARE(ScreenRegistry::screenClassName("XXX999"), QString());
-        QVERIFY(!ScreenRegistry::instance().add("XXX999", [] { return new QWidget; }));
-        QVERIFY(ScreenRegistry::instance().create("ECS160") == nullptr);
+        // no module is linked here: only what a test enters is in the table
+        ScreenRegistry &r = ScreenRegistry::instance();
+        QVERIFY(r.add("EEI010", "TfrmEEI020", [] { return new QWidget; }));
+        QVERIFY(!r.add("EEI010", "TfrmEEI010", [] { return new QWidget; }));   // an ID has one screen
+        QVERIFY(!r.add("eei011", [] { return new QWidget; }));
+        QCOMPARE(r.screenClassName("EEI010"), QString("TfrmEEI020"));
+        QCOMPARE(r.screenClassName("XXX999"), QString());
+        QVERIFY(r.create("ECS160") == nullptr);
     }
 
     void acceleratorCut()

@@ -3,6 +3,8 @@
 #include "listfixture.h"
 #include "core/cp949.h"
 #include "database/datamodule.h"
+#include "framework/reportscreens.h"
+#include "framework/screenregistry.h"
 #include "framework/xlsexport.h"
 #include "support/messagerecorder.h"
 #include "support/xlsreader.h"
@@ -15,6 +17,32 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+// A list report written the way a new one is: its definition, condition rows and statement in one
+// file, which also enters it in the screen registry.
+class TfrmTSS020 : public TfrmReportList {
+public:
+    explicit TfrmTSS020(QWidget *parent = nullptr)
+        : TfrmReportList({"TSS020", QStringLiteral("시험 목록 조회,출력"), QStringLiteral("시험 목록"),
+                          {{"NO", "번호", 60}, {"NAME", "이름", 100}}},
+                         parent)
+    {
+        setConditions({Condition("NAME", QStringLiteral("이름"), BIND(edtName))});
+    }
+
+protected:
+    reportsql::Statement statement() override
+    {
+        return {"SELECT NO, NAME FROM T_LIST WHERE NAME LIKE :NAME || '%' ORDER BY NO"};
+    }
+
+private:
+    TEdit *edtName = nullptr;
+};
+} // namespace
+
+REGISTER_SCREEN("TSS020", TfrmTSS020)
 
 using testing::Cell;
 using testing::find;
@@ -94,6 +122,23 @@ private slots:
 
     // A row that cannot be read ends the list with a message, never as its end: past the first packet
     // the rows stay with the message and no export takes them for the whole; within it there is no list.
+    void reportInOneFile_data() { testing::addBackendColumn(); }
+    void reportInOneFile()
+    {
+        TEST_DB_FETCH(t);
+        QVERIFY(fillListFixture(t.database(), 3));
+        DM()->attach(t.database());
+        testing::MessageRecorder messages;
+        std::unique_ptr<QWidget> w(ScreenRegistry::instance().create("TSS020"));
+        auto *s = qobject_cast<TfrmReportList *>(w.get());
+        QVERIFY(s);
+        s->findChild<TEdit *>("edtName")->setText(QStringLiteral("김"));
+        s->bbtSearchClick();
+        QCOMPARE(s->cdsQuery->rowCount(), 2);
+        QCOMPARE(s->cdsQuery->text(1, "NAME"), QStringLiteral("김철수3"));
+        QCOMPARE(messages.texts(), QStringList());
+    }
+
     void readFailureIsShown_data() { testing::addBackendColumn(); }
     void readFailureIsShown()
     {

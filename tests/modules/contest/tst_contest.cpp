@@ -12,7 +12,6 @@
 #include "modules/contest/eds040.h"
 #include "modules/contest/eds050.h"
 #include "modules/contest/eds060.h"
-#include "modules/contest/screens.h"
 #include "refdata/codes.h"
 #include "support/messagerecorder.h"
 #include "support/screens.h"
@@ -122,7 +121,6 @@ class TestContest : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterContestScreens();
         Startup().employeeNumber = "E23";
         Startup().workstationAddress = "10.0.0.23";
     }

@@ -1,6 +1,5 @@
 // Every equipment screen on the demo database: opened as the menu would, searched with the conditions
 // it starts with (and the demo season), and closed, without a database error on either back end.
-#include "modules/equipment/screens.h"
 #include "modules/equipment/ebi040.h"
 #include "modules/equipment/ebi050.h"
 #include "core/settings.h"
@@ -25,7 +24,6 @@ private slots:
     {
         Startup().employeeNumber = "1001";
         Startup().workstationAddress = "10.0.0.9";
-        RegisterEquipmentScreens();
     }
 
     void everyScreenSearchesTheDemo_data() { testing::addBackendColumn(); }
@@ -36,8 +34,8 @@ private slots:
         QVERIFY2(db::loadDemoData(*t.database(), QDate::currentDate(), &error), qPrintable(error));
         DM()->attach(t.database());
         int opened = 0;
-        for (const QString &id : ScreenRegistry::programIds()) {
-            if (!id.startsWith("EB") || !ScreenRegistry::instance().has(id))
+        for (const QString &id : ScreenRegistry::instance().programIds()) {
+            if (!id.startsWith("EB"))
                 continue;
             testing::MessageRecorder messages;
             std::unique_ptr<QWidget> w(ScreenRegistry::instance().create(id));

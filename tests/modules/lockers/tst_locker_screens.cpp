@@ -8,7 +8,6 @@
 #include "modules/lockers/ehs040.h"
 #include "core/settings.h"
 #include "framework/reportviewer.h"
-#include "modules/lockers/screens.h"
 #include "core/startupvalues.h"
 #include "database/datamodule.h"
 #include "database/procedure.h"
@@ -114,7 +113,6 @@ class TestLockerScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterLockersScreens();
         Startup().employeeNumber = "E7";
         Startup().workstationAddress = "10.0.0.7";
     }

@@ -1,7 +1,6 @@
 // EGI020 as the menu opens it: searched by name and period, members changed in the list and in the
 // form saved together, a new member numbered by the database, and the demo members listed.
 #include "modules/members/egi020.h"
-#include "modules/members/screens.h"
 #include "core/startupvalues.h"
 #include "database/datamodule.h"
 #include "database/schema.h"
@@ -78,7 +77,6 @@ class TestEGI020 : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterMembersScreens();
         Startup().employeeNumber = "E5";
         Startup().workstationAddress = "10.0.0.5";
     }

@@ -4,7 +4,6 @@
 #include "modules/patrol/ees001.h"
 #include "modules/patrol/ees003.h"
 #include "modules/patrol/ees004.h"
-#include "modules/patrol/screens.h"
 #include "core/settings.h"
 #include "database/datamodule.h"
 #include "database/schema.h"
@@ -47,7 +46,6 @@ class TestAccidentReports : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterPatrolScreens();
         Settings().reportFolder = qEnvironmentVariable("SPORTS_SOURCE_DIR") + "/reports/";
         Settings().localReportFolder = Settings().reportFolder;
     }

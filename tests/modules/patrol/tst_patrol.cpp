@@ -5,7 +5,6 @@
 #include "modules/patrol/ees010.h"
 #include "modules/patrol/eei010.h"
 #include "modules/patrol/eei021.h"
-#include "modules/patrol/screens.h"
 #include "core/startupvalues.h"
 #include "database/datamodule.h"
 #include "database/procedure.h"
@@ -75,7 +74,6 @@ class TestPatrol : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterPatrolScreens();
         Startup().employeeNumber = "P7";
         Startup().workstationAddress = "10.0.0.7";
     }

@@ -1,7 +1,6 @@
 // The accident cross-tables on the demo database of both back ends: every table's figures, footer and
 // chart against a direct count of the accidents, a period without accidents, the bucket bounds of hour,
 // age and month, the calendar's gaps, and the printed table with its chart.
-#include "modules/patrol/screens.h"
 #include "modules/patrol/ees020.h"
 #include "modules/patrol/ees120.h"
 #include "modules/patrol/ees030.h"
@@ -116,7 +115,6 @@ class TestStatistics : public QObject {
     }
 
 private slots:
-    void initTestCase() { RegisterPatrolScreens(); }
     void cleanup() { rec.reset(); t.reset(); }
 
     // Each table over all accidents against a count of its own: rows, buckets, footer, total and chart.

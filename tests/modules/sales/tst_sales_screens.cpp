@@ -11,7 +11,6 @@
 #include "modules/sales/efh030.h"
 #include "modules/sales/efr040.h"
 #include "modules/sales/efr041.h"
-#include "modules/sales/screens.h"
 #include "core/settings.h"
 #include "database/datamodule.h"
 #include "database/schema.h"
@@ -109,7 +108,6 @@ class TestSalesScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterSalesScreens();
         Settings().reportFolder = qEnvironmentVariable("SPORTS_SOURCE_DIR") + "/reports/";
     }
     void cleanup()

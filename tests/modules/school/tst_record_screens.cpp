@@ -11,7 +11,6 @@
 #include "modules/school/eci060.h"
 #include "modules/school/eci070.h"
 #include "modules/school/eci080.h"
-#include "modules/school/screens.h"
 #include "refdata/codes.h"
 #include "support/messagerecorder.h"
 #include "support/screens.h"
@@ -81,7 +80,6 @@ class TestRecordScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterSchoolScreens();
         Startup().employeeNumber = "E77";
         Startup().workstationAddress = "10.0.0.7";
     }

@@ -5,7 +5,6 @@
 #include "framework/screenregistry.h"
 #include "modules/school/eci040.h"
 #include "modules/school/eci050.h"
-#include "modules/school/screens.h"
 #include "refdata/codes.h"
 #include "support/messagerecorder.h"
 #include "support/screens.h"
@@ -88,7 +87,6 @@ class TestReservationScreens : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterSchoolScreens();
         Startup().employeeNumber = "E77";
         Startup().workstationAddress = "10.0.0.7";
     }

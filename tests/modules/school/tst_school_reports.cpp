@@ -13,7 +13,6 @@
 #include "modules/school/ecs110.h"
 #include "modules/school/ecs130.h"
 #include "modules/school/ecs140.h"
-#include "modules/school/screens.h"
 #include "refdata/codes.h"
 #include "support/messagerecorder.h"
 #include "support/screens.h"
@@ -106,7 +105,6 @@ class TestSchoolReports : public QObject {
 private slots:
     void initTestCase()
     {
-        RegisterSchoolScreens();
     }
     void cleanup()
     {

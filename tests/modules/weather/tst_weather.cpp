@@ -1,6 +1,5 @@
 // The weather screens opened as the menu opens them and searched, their averages with missing
 // readings, the printed period, and the import of observation files, on both back ends.
-#include "modules/weather/screens.h"
 #include "modules/weather/observationimport.h"
 #include "modules/weather/weatherchart.h"
 #include "modules/weather/eas010.h"
@@ -75,7 +74,6 @@ const QByteArray kHeader =
 class TestWeather : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterWeatherScreens(); }
 
     void hourlyDay_data() { testing::addBackendColumn(); }
     void hourlyDay()

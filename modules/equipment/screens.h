@@ -1,3 +1,0 @@
-#pragma once
-// Adds the screens of the rental shop to the screen registry.
-void RegisterEquipmentScreens();

@@ -1,3 +1,0 @@
-#pragma once
-// Adds the member register to the screen registry.
-void RegisterMembersScreens();

@@ -1,3 +1,0 @@
-#pragma once
-// Adds the patrol accident screens to the screen registry.
-void RegisterPatrolScreens();
