@@ -785,16 +785,11 @@ bool TfrmEBI040::AfterSave()
     for (int r : std::as_const(m_newRows))
         m_holds.remove(grid()->cell(r, cEquip) + '/' + grid()->cell(r, cEquipNo));
     releaseHolds();
-    QString error;
-    for (int r : std::as_const(m_newRows)) {
-        if (!error.isEmpty() || !printTicket(r)) {
-            if (error.isEmpty())
-                error = cptPrinter.lastError();
-            m_unprinted << grid()->cell(r, cEquipNo) + " " + grid()->cell(r, cName);
-        }
-    }
+    QList<QPair<int, QString>> tickets;
+    for (int r : std::as_const(m_newRows))
+        tickets.append({r, grid()->cell(r, cEquipNo) + " " + grid()->cell(r, cName)});
     m_newRows.clear();
-    reportUnprinted(m_unprinted, error);
+    m_unprinted = printTickets(tickets);
     return true;
 }
 

@@ -1,13 +1,13 @@
 #include "ebi050.h"
+#include "keepfinder.h"
+#include "keepoutdate.h"
 #include "core/messages.h"
 #include "core/utils.h"
-#include "database/database.h"
 #include "framework/dialogs/lookupdialogs.h"
 #include "framework/screenregistry.h"
 #include "refdata/lookups.h"
 #include <QEvent>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,18 +23,9 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     : TfrmTicketCounter(parent, printerPort, QStringLiteral("보관증"), QStringLiteral("보관증 재발급"))
 {
     setWindowTitle(QStringLiteral("장비 보관/불출 작업"));
-    edtSeason = conditions()->addEdit("edtSeason", "*시즌", {}, 2);
-    edtSeason->setMaximumWidth(60);
-    bbtSeason = conditions()->addLookupButton(edtSeason, "bbtSeason");
-    wlbSeason = new TLabel;   // the season's name, right beside its field
-    wlbSeason->setObjectName("wlbSeason");
-    wlbSeason->setFrameShape(QFrame::StyledPanel);
-    wlbSeason->setMinimumWidth(120);
-    conditions()->addBeside(edtSeason, wlbSeason);
-    cboArea = conditions()->addCodeCombo("cboArea", "*지역구분", "E0017");
-    m_season = new TSeasonField(edtSeason, bbtSeason, wlbSeason, cboArea);
-
     setFields({
+        Condition("SEASON_GUBUN", "*시즌", BIND(edtSeason)).bytes(2).lookup(BIND(bbtSeason)),
+        Condition("AREA_GUBUN", "*지역구분", BIND(cboArea)).code("E0017"),
         Field("KEEP_NO", "보관번호", BIND(wlbKeepNo)).sql("TO_CHAR(KEEP_NO, 'FM0000000000')").width(100),
         Column("KEEP_STAT", "보관상태").code("E0015").width(90),
         Field("IPGO_DATE", "입고일자", BIND(wmeKeepInDate)).date().captioned("*입고일").width(90),
@@ -70,6 +61,13 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     for (int c = cOutDate + 1; c < cColumnCount; ++c)
         grid()->column(c).hidden();
     grid()->applyColumns();
+    edtSeason->setMaximumWidth(60);
+    wlbSeason = new TLabel;   // the season's name, right beside its field
+    wlbSeason->setObjectName("wlbSeason");
+    wlbSeason->setFrameShape(QFrame::StyledPanel);
+    wlbSeason->setMinimumWidth(120);
+    conditions()->addBeside(edtSeason, wlbSeason);
+    m_season = new TSeasonField(edtSeason, bbtSeason, wlbSeason, cboArea);
     body()->newLine();
 
     grpKeepLoss = new QGroupBox(QStringLiteral("보관증 분실시 확인 질문/답변"));
@@ -95,11 +93,8 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     connect(bbtKeepMemberNo, &QPushButton::clicked, this, &TfrmEBI050::bbtKeepMemberNoClick);
     bindZipCode(wmeKeepZipCode, edtKeepAddr1, bbtKeepZipCode, wlbKeepAddr2);
 
-    // The release date is proposed from the intake date and the storage kind's period whenever the
-    // clerk leaves an intake date typed on this row; choosing another kind alone leaves the proposal as
-    // it is. Only typed values count (see eventFilter), so walking through a stored item's fields never
-    // rewrites its dates.
-    connect(wmeKeepInDate, &QLineEdit::textEdited, this, [this] { m_inDateTyped = true; });
+    m_outDate = new TKeepOutDateProposal(wmeKeepInDate, cboKeep, wmeKeepOutDate);
+    m_finder = std::make_unique<TKeepFinder>(this, edtKeepFind, cKeepNo, cKeepName);
     connect(edtKeepMemberNo, &QLineEdit::editingFinished, this, [this] {
         if (edtKeepMemberNo->isModified() && !edtKeepMemberNo->text().isEmpty())
             edtKeepName->setText(refdata::GetMemberName(edtKeepMemberNo->text()));
@@ -119,7 +114,7 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     prcSaveData->setProcedure("PR_EBI050_01");
     setRowLeaveChecks(true);
 
-    for (TCodeCombo *c : {cboArea, cboKeep, cboKeepEquip, cboKeepEquipName, cboKeepPoles})
+    for (TCodeCombo *c : {cboKeep, cboKeepEquip, cboKeepEquipName, cboKeepPoles})
         if (c->count() > 0)
             c->setCurrentIndex(0);
 
@@ -136,8 +131,6 @@ void TfrmEBI050::search()
 {
     if (!m_season->check())
         return;
-    qryQuery->bind("SEASON_GUBUN", m_season->code());
-    qryQuery->bind("AREA_GUBUN", cboArea->code());
     TfrmEZI000::search();
     // a stored item is found by its ticket or its owner; an empty season starts with its first item
     if (!isSearchMode() && grid()->rowCount() > 0 && isLoadedRow(0))
@@ -156,33 +149,14 @@ bool TfrmEBI050::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // every time the focus leaves a typed intake date, not only after a change; a date mistyped or
-    // typed only in part proposes nothing (the database cannot read it), the row check names it
-    if (watched == wmeKeepInDate && event->type() == QEvent::FocusOut && m_inDateTyped
-        && IsValidDate8(wmeKeepInDate->value()))
-        proposeOutDate();
     return TfrmEZI000::eventFilter(watched, event);
-}
-
-void TfrmEBI050::proposeOutDate()
-{
-    // The period is the storage kind's ITEM1 in the code table; one that reads as no number gives no
-    // date, like a kind without a period, rather than an error in the middle of a focus change.
-    QString out;
-    try {
-        out = refdata::GetKeepOutDate(wmeKeepInDate->value(), cboKeep->code());
-    } catch (const db::DatabaseError &) {
-        // no date to propose
-    }
-    wmeKeepOutDate->setValue(out);
 }
 
 void TfrmEBI050::ShowRow()
 {
     TfrmEZI000::ShowRow();
-    // a new item without a release date proposes one when its intake date is left, typed or not
     const int row = grid()->currentRow();
-    m_inDateTyped = row >= 0 && !isLoadedRow(row) && wmeKeepOutDate->value().isEmpty();
+    m_outDate->rowShown(row >= 0 && !isLoadedRow(row) && wmeKeepOutDate->value().isEmpty());
 }
 
 void TfrmEBI050::StartNewRow(int row, int previous)
@@ -196,50 +170,7 @@ void TfrmEBI050::StartNewRow(int row, int previous)
         grid()->setCell(row, c, grid()->cell(previous, c));
 }
 
-bool TfrmEBI050::findItem(const QString &typed)
-{
-    const QString text = typed.trimmed();
-    auto refused = [this](const QString &message) {
-        ShowInfo(message);
-        edtKeepFind->setFocus(Qt::OtherFocusReason);
-        edtKeepFind->selectAll();   // the next scan replaces it
-        return false;
-    };
-    if (isSearchMode() || text.isEmpty())
-        return false;
-    int found = -1;
-    // a ticket: "26-0000000906" as printed, or the number alone
-    static const QRegularExpression ticket(QStringLiteral("^(?:([0-9A-Za-z]{2})\\s*-\\s*)?([0-9]{1,10})$"));
-    const QRegularExpressionMatch m = ticket.match(text);
-    if (m.hasMatch()) {
-        if (!m.captured(1).isEmpty() && m.captured(1).toUpper() != m_season->code())
-            return refused(QStringLiteral("보관증의 시즌[%1]이 조회한 시즌[%2]과 다릅니다").arg(m.captured(1).toUpper(),
-                                                                                          m_season->code()));
-        const qlonglong no = m.captured(2).toLongLong();
-        for (int r = 0; r < grid()->rowCount() && found < 0; ++r)
-            if (isLoadedRow(r) && grid()->cell(r, cKeepNo).toLongLong() == no)
-                found = r;
-        if (found < 0)
-            return refused(QStringLiteral("보관번호[%1]에 해당하는 보관자료가 없습니다").arg(PadZeros(m.captured(2), 10)));
-    } else {
-        // the owner's items one after the other, from the row after the current one
-        const int n = grid()->rowCount(), current = grid()->currentRow();
-        for (int i = 1; i <= n && found < 0; ++i) {
-            const int r = (current + i) % n;
-            if (grid()->cell(r, cKeepName).contains(text, Qt::CaseInsensitive))
-                found = r;
-        }
-        if (found < 0)
-            return refused(QStringLiteral("보관자명[%1]에 해당하는 보관자료가 없습니다").arg(text));
-    }
-    moveTo(found);
-    if (grid()->currentRow() != found)
-        return false;   // the row on screen could not be left: its check said why
-    grid()->scrollTo(grid()->model()->index(found, 0));
-    edtKeepFind->setFocus(Qt::OtherFocusReason);
-    edtKeepFind->selectAll();
-    return true;
-}
+bool TfrmEBI050::findItem(const QString &typed) { return m_finder->find(typed, m_season->code()); }
 
 bool TfrmEBI050::validateRow()
 {
@@ -262,20 +193,13 @@ void TfrmEBI050::save()
 {
     m_committed = false;
     m_unprinted.clear();
+    m_newKeepNos.clear();
     TfrmEZI000::save();
     if (!m_committed)
         return;
     OpenRecordWhenEmpty();
     printNewTickets();
     edtKeepFind->setFocus(Qt::OtherFocusReason);   // the next guest's ticket, or F4 for a new item
-}
-
-bool TfrmEBI050::SaveData()
-{
-    m_newKeepNos.clear();
-    prcSaveData->setParam("ASEASON_GUBUN", m_season->code());
-    prcSaveData->setParam("AAREA_GUBUN", cboArea->code());
-    return TfrmEZI000::SaveData();
 }
 
 void TfrmEBI050::EntrySaved(const QStringList &entry)
@@ -294,25 +218,14 @@ void TfrmEBI050::printNewTickets()
 {
     // Each ticket is filled from the reloaded row that carries the number the database gave that
     // very item, so a ticket never shows another customer's number, whatever else the reload brings.
-    QString error;
+    QList<QPair<int, QString>> tickets;
     for (const QString &no : std::as_const(m_newKeepNos)) {
-        int row = -1;
-        for (int r = 0; r < grid()->rowCount() && row < 0; ++r)
-            if (isLoadedRow(r) && grid()->cell(r, cKeepNo) == no)
-                row = r;
+        const int row = m_finder->savedRow(no);
         const QString ticketNo = m_season->code() + '-' + no;
-        if (error.isEmpty()) {   // once printing stopped, the remaining tickets are only listed
-            if (row < 0)
-                error = QStringLiteral("저장된 보관자료를 다시 불러오지 못했습니다.");
-            else if (!printTicket(row))
-                error = cptPrinter.lastError();
-            else
-                continue;
-        }
-        m_unprinted << (row < 0 ? ticketNo : ticketNo + ' ' + grid()->cell(row, cKeepName));
+        tickets.append({row, row < 0 ? ticketNo : ticketNo + ' ' + grid()->cell(row, cKeepName)});
     }
     m_newKeepNos.clear();
-    reportUnprinted(m_unprinted, error);
+    m_unprinted = printTickets(tickets, QStringLiteral("저장된 보관자료를 다시 불러오지 못했습니다."));
 }
 
 TKeepTicketInfo TfrmEBI050::ticketFor(int row) const

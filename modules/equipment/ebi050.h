@@ -7,6 +7,8 @@
 #include "framework/fieldlookups.h"
 
 class QGroupBox;
+class TKeepFinder;
+class TKeepOutDateProposal;
 class QPushButton;
 
 class TfrmEBI050 : public TfrmTicketCounter {
@@ -46,7 +48,6 @@ protected:
     void search() override;
     void save() override;
     bool validateRow() override;
-    bool SaveData() override;
     void EntrySaved(const QStringList &entry) override;
     bool AfterSave() override;
     void ShowRow() override;
@@ -56,11 +57,11 @@ protected:
 
 private:
     void printNewTickets();
-    void proposeOutDate();   // from the intake date and the storage kind's period
 
     TSeasonField *m_season;
     QStringList m_newKeepNos;   // the numbers the database gave the items of this save
     QStringList m_unprinted;
     bool m_committed = false;
-    bool m_inDateTyped = false;   // the clerk typed the intake date of the row shown
+    TKeepOutDateProposal *m_outDate;
+    std::unique_ptr<TKeepFinder> m_finder;
 };

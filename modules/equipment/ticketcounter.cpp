@@ -41,11 +41,25 @@ void TfrmTicketCounter::bbtPrinterResetClick()
     ResetTicketPrinter(cptPrinter);
 }
 
-void TfrmTicketCounter::reportUnprinted(const QStringList &unprinted, const QString &error) const
+QStringList TfrmTicketCounter::printTickets(const QList<QPair<int, QString>> &rowsAndLabels, const QString &notFound)
 {
+    QString error;
+    QStringList unprinted;
+    for (const auto &[row, label] : rowsAndLabels) {
+        if (error.isEmpty()) {
+            if (row < 0)
+                error = notFound;
+            else if (!printTicket(row))
+                error = cptPrinter.lastError();
+            else
+                continue;
+        }
+        unprinted << label;
+    }
     if (unprinted.isEmpty())
-        return;
+        return unprinted;
     ShowError(QStringLiteral("자료는 저장되었으나 %1을 출력하지 못했습니다.\r%2\r\r출력되지 않은 %1: %3\r"
                              "조회 후 해당 자료를 선택하여 \"%4\"(으)로 다시 출력하십시오.")
                   .arg(m_ticketName, error, unprinted.join(", "), bbtReissue->text()));
+    return unprinted;
 }

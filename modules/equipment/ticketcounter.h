@@ -31,8 +31,10 @@ public slots:
 protected:
     virtual bool printTicket(int row) = 0;   // false with cptPrinter.lastError() when a write failed
     void placeTicketButtons(TFieldPanel *panel);
-    // After a committed save: the data stays saved, and the clerk learns which tickets to reissue.
-    void reportUnprinted(const QStringList &unprinted, const QString &error) const;
+    // After a committed save: prints the ticket of each row in order; once printing fails, the rest
+    // are only listed. A row of -1 (a saved item not found again) fails with notFound. The data stays
+    // saved, and the clerk learns which tickets to reissue. Returns their labels.
+    QStringList printTickets(const QList<QPair<int, QString>> &rowsAndLabels, const QString &notFound = QString());
 
 private:
     QString m_ticketName;
