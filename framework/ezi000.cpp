@@ -446,27 +446,38 @@ void TfrmEZI000::bbtAddClick()
 
 void TfrmEZI000::bindZipCode(TMaskEdit *zip, QLineEdit *address, QAbstractButton *lookup, QWidget *next)
 {
-    connect(zip, &QLineEdit::editingFinished, this, [zip, address] {
-        if (zip->isModified() && !zip->value().isEmpty())
-            address->setText(refdata::GetZipAddress(zip->value()));
+    bindCodeWithText(zip, address, lookup, next, refdata::GetZipAddress, SelectZipCode);
+}
+
+void TfrmEZI000::bindMemberNo(QLineEdit *memberNo, QLineEdit *name, QAbstractButton *lookup, QWidget *next)
+{
+    bindCodeWithText(memberNo, name, lookup, next, refdata::GetMemberName, SelectMember);
+}
+
+void TfrmEZI000::bindCodeWithText(QLineEdit *code, QLineEdit *text, QAbstractButton *lookup, QWidget *next,
+                                  QString (*textOf)(const QString &), bool (*choose)(QString &, QString &, QWidget *))
+{
+    connect(code, &QLineEdit::editingFinished, this, [code, text, textOf] {
+        if (code->isModified() && !FieldValue(code).isEmpty())
+            text->setText(textOf(FieldValue(code)));
     });
-    connect(zip, &QLineEdit::textEdited, address, &QLineEdit::clear);
-    connect(lookup, &QAbstractButton::clicked, this, [this, zip, address, lookup, next] {
+    connect(code, &QLineEdit::textEdited, text, &QLineEdit::clear);
+    connect(lookup, &QAbstractButton::clicked, this, [this, code, text, lookup, next, choose] {
         if (!beginAction(lookup))
             return;
-        QString code = zip->value(), text;
-        if (!SelectZipCode(code, text, this)) {
-            zip->setFocus();
+        QString chosen = FieldValue(code), chosenText;
+        if (!choose(chosen, chosenText, this)) {
+            code->setFocus();
             return;
         }
         m_modified = true;
-        zip->setValue(code);
-        address->setText(text);
-        StoreControl(zip);
-        StoreControl(address);
+        SetFieldValue(code, chosen);
+        text->setText(chosenText);
+        StoreControl(code);
+        StoreControl(text);
         next->setFocus();
     });
-    BindLookupKey(zip, lookup);
+    BindLookupKey(code, lookup);
 }
 
 void TfrmEZI000::bbtDeleteClick()
@@ -549,6 +560,7 @@ void TfrmEZI000::save()
 void TfrmEZI000::saveRows()
 {
     bbtSave->setFocus();
+    m_saveCommitted = false;
     if (!validateHeader() || !checkCurrentRow())
         return;
     if (m_modified)
@@ -572,6 +584,7 @@ void TfrmEZI000::saveRows()
         ShowError(db::Database::saveFailedMessage(error));
         return;
     }
+    m_saveCommitted = true;
     m_pending.clear();
     m_modified = false;
     m_headerModified = false;

@@ -108,6 +108,7 @@ public:
     void setCheckOrder(const QStringList &names) { m_form->setCheckOrder(names); }
     // After every save: in edit mode with no rows left, one new, empty record.
     void setOpenRecordAfterSave(bool on) { m_openRecordAfterSave = on; }
+    bool saveCommitted() const { return m_saveCommitted; }   // the last save stored its changes
 
     // Services.
     bool LoadRows();
@@ -132,6 +133,8 @@ public:
     // The zip code of a record: leaving a typed zip code shows its address, typing clears the address,
     // and the lookup (its button, or F1 in the field) fills both and moves on to next.
     void bindZipCode(TMaskEdit *zip, QLineEdit *address, QAbstractButton *lookup, QWidget *next);
+    // The member number of a record, the same way: leaving a typed number shows the member's name.
+    void bindMemberNo(QLineEdit *memberNo, QLineEdit *name, QAbstractButton *lookup, QWidget *next);
     // bound detail controls (of one column)
     QList<QWidget *> boundControls(int column = -1) const { return m_form->boundControls(column); }
     // Where the keyboard goes in a row shown or added: the first detail control in the Tab order.
@@ -186,6 +189,9 @@ private slots:
     void userPropertyChanged();
 
 private:
+    // A code field with the text it names beside it (a zip code's address, a member's name).
+    void bindCodeWithText(QLineEdit *code, QLineEdit *text, QAbstractButton *lookup, QWidget *next,
+                          QString (*textOf)(const QString &), bool (*choose)(QString &, QString &, QWidget *));
     void saveRows();
     void rowChanged(int current);
     int guardRowLeave(int from, int to);
@@ -195,6 +201,7 @@ private:
     QStringList m_fields;
     TRecordForm *m_form;
     bool m_openRecordAfterSave = false;
+    bool m_saveCommitted = false;
     QVector<QStringList> m_pending;
     QString m_saveError;
     int m_shownRow = -1;

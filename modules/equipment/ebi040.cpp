@@ -709,10 +709,9 @@ void TfrmEBI040::save()
 {
     const QString rentNo = edtRentNo->text();
     const int header = m_headerStatus;
-    m_committed = false;
     m_unprinted.clear();
     TfrmEZI000::save();
-    if (!m_committed) {
+    if (!saveCommitted()) {
         // rolled back: the number the database gave exists no more
         edtRentNo->setText(rentNo);
         m_headerStatus = header;
@@ -777,7 +776,6 @@ TRentTicketInfo TfrmEBI040::ticketFor(int row) const
 
 bool TfrmEBI040::AfterSave()
 {
-    m_committed = true;
     m_freeFresh = false;   // the saved pieces are out now
     m_headerStatus = 1;
     m_headerVersion = m_savedHeaderVersion;

@@ -92,7 +92,6 @@ private:
     QSet<QString> m_holds;
     QList<int> m_newRows;
     QStringList m_unprinted;
-    bool m_committed = false;
     QString m_rowKind;     // the kind the shown row had before the clerk changed it
     QString m_pieceSize;   // the size chosen for the shown row
     bool m_restoringKind = false;

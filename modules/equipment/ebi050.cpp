@@ -3,16 +3,14 @@
 #include "keepoutdate.h"
 #include "core/messages.h"
 #include "core/utils.h"
-#include "framework/dialogs/lookupdialogs.h"
 #include "framework/screenregistry.h"
-#include "refdata/lookups.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
+const QString kLossBox = QStringLiteral("보관증 분실시 확인 질문/답변");
 // Positions of the grid columns, in the order of the field table.
 enum { cKeepNo, cStat, cInDate, cOutDate, cGuestNo, cGuestName, cKeepKind, cEquip, cEquipName, cEquipNameEtc,
        cNativeNo, cPoles, cPolesName, cMemberNo, cKeepName, cZip, cAddr1, cAddr2, cTel, cMobile, cBoxNo, cRemark,
@@ -53,8 +51,8 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
         Field("MOBILE_NO", "연락처(핸드폰)", BIND(edtKeepMobile)).bytes(20),
         Field("KEEP_BOX_NO", "*보관함번호", BIND(edtKeepBoxNo)).bytes(10),
         Field("REMARK", "비고", BIND(edtKeepRemark)).bytes(60),
-        Column("CONF_QUESTION", "질문"),
-        Column("CONF_ANSWER", "답변"),
+        Field("CONF_QUESTION", "질문", BIND(edtKeepLossQuestion)).bytes(80).group(kLossBox),
+        Field("CONF_ANSWER", "답변", BIND(edtKeepLossAnswer)).bytes(80).group(kLossBox),
         Version(),
     });
     setCheckOrder({"GUEST_NAME", "KEEP_GUBUN", "EQUIP_GUBUN", "EQUIP_NAME_GUBUN", "NATIVE_NO", "IPGO_DATE"});
@@ -68,16 +66,8 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     wlbSeason->setMinimumWidth(120);
     conditions()->addBeside(edtSeason, wlbSeason);
     m_season = new TSeasonField(edtSeason, bbtSeason, wlbSeason, cboArea);
-    body()->newLine();
-
-    grpKeepLoss = new QGroupBox(QStringLiteral("보관증 분실시 확인 질문/답변"));
+    grpKeepLoss = qobject_cast<QGroupBox *>(edtKeepLossQuestion->parentWidget());
     grpKeepLoss->setObjectName("grpKeepLoss");
-    auto *loss = new TFieldPanel(grpKeepLoss, 2);
-    (new QVBoxLayout(grpKeepLoss))->addWidget(loss);
-    connect(loss, &TFieldPanel::controlAdded, this, &TfrmEZI000::attachDetailControl);
-    edtKeepLossQuestion = loss->addEdit("edtKeepLossQuestion", "질문", "질문", 80);
-    edtKeepLossAnswer = loss->addEdit("edtKeepLossAnswer", "답변", "답변", 80);
-    body()->addControl(QString(), grpKeepLoss, 3);
 
     TStatusButtons *status = addStatusButtons(cStat);
     sbtKeepIn = status->add(body(), "sbtKeepIn", "보관[F5]", "K", Qt::Key_F5);
@@ -90,16 +80,11 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     attachColouring(edtKeepFind);
     edtKeepFind->installEventFilter(this);
 
-    connect(bbtKeepMemberNo, &QPushButton::clicked, this, &TfrmEBI050::bbtKeepMemberNoClick);
+    bindMemberNo(edtKeepMemberNo, edtKeepName, bbtKeepMemberNo, wmeKeepZipCode);
     bindZipCode(wmeKeepZipCode, edtKeepAddr1, bbtKeepZipCode, wlbKeepAddr2);
 
     m_outDate = new TKeepOutDateProposal(wmeKeepInDate, cboKeep, wmeKeepOutDate);
     m_finder = std::make_unique<TKeepFinder>(this, edtKeepFind, cKeepNo, cKeepName);
-    connect(edtKeepMemberNo, &QLineEdit::editingFinished, this, [this] {
-        if (edtKeepMemberNo->isModified() && !edtKeepMemberNo->text().isEmpty())
-            edtKeepName->setText(refdata::GetMemberName(edtKeepMemberNo->text()));
-    });
-    connect(edtKeepMemberNo, &QLineEdit::textEdited, edtKeepName, &QLineEdit::clear);
     // The guest name belongs to the number it was stored with: another number typed over it (or the
     // number taken away) drops the name, so no item is saved with one guest's number and another's name.
     connect(edtKeepWoodaeNo, &QLineEdit::textEdited, this, [this] {
@@ -191,11 +176,10 @@ bool TfrmEBI050::validateRow()
 
 void TfrmEBI050::save()
 {
-    m_committed = false;
     m_unprinted.clear();
     m_newKeepNos.clear();
     TfrmEZI000::save();
-    if (!m_committed)
+    if (!saveCommitted())
         return;
     OpenRecordWhenEmpty();
     printNewTickets();
@@ -206,12 +190,6 @@ void TfrmEBI050::EntrySaved(const QStringList &entry)
 {
     if (entry.value(entry.size() - 1) == "2")
         m_newKeepNos << PadZeros(prcSaveData->param("AKEEP_NO"), 10);
-}
-
-bool TfrmEBI050::AfterSave()
-{
-    m_committed = true;
-    return true;
 }
 
 void TfrmEBI050::printNewTickets()
@@ -244,23 +222,6 @@ TKeepTicketInfo TfrmEBI050::ticketFor(int row) const
 bool TfrmEBI050::printTicket(int row)
 {
     return PrintKeepTicket(cptPrinter, ticketFor(row));
-}
-
-void TfrmEBI050::bbtKeepMemberNoClick()
-{
-    if (!beginAction(bbtKeepMemberNo))
-        return;
-    QString no = edtKeepMemberNo->text(), name;
-    if (!SelectMember(no, name, this)) {
-        edtKeepMemberNo->setFocus();
-        return;
-    }
-    setModified(true);
-    edtKeepMemberNo->setText(no);
-    edtKeepName->setText(name);
-    StoreControl(edtKeepMemberNo);
-    StoreControl(edtKeepName);
-    wmeKeepZipCode->setFocus();
 }
 
 REGISTER_SCREEN("EBI050", TfrmEBI050)

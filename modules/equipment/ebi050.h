@@ -41,7 +41,6 @@ public:
     TEdit *edtKeepFind;
 
 public slots:
-    void bbtKeepMemberNoClick();
     bool findItem(const QString &typed);
 
 protected:
@@ -49,7 +48,6 @@ protected:
     void save() override;
     bool validateRow() override;
     void EntrySaved(const QStringList &entry) override;
-    bool AfterSave() override;
     void ShowRow() override;
     void StartNewRow(int row, int previous) override;
     bool printTicket(int row) override;
@@ -61,7 +59,6 @@ private:
     TSeasonField *m_season;
     QStringList m_newKeepNos;   // the numbers the database gave the items of this save
     QStringList m_unprinted;
-    bool m_committed = false;
     TKeepOutDateProposal *m_outDate;
     std::unique_ptr<TKeepFinder> m_finder;
 };
