@@ -1,11 +1,10 @@
 #include "ebi050.h"
 #include "keepfinder.h"
 #include "keepoutdate.h"
+#include "keepticket.h"
 #include "core/messages.h"
 #include "core/utils.h"
 #include "framework/screenregistry.h"
-#include <QEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -78,13 +77,12 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
     TFieldPanel *find = headPanel();
     edtKeepFind = find->addEdit("edtKeepFind", "보관증번호/보관자명", {}, 30);
     attachColouring(edtKeepFind);
-    edtKeepFind->installEventFilter(this);
 
     bindMemberNo(edtKeepMemberNo, edtKeepName, bbtKeepMemberNo, wmeKeepZipCode);
     bindZipCode(wmeKeepZipCode, edtKeepAddr1, bbtKeepZipCode, wlbKeepAddr2);
 
     m_outDate = new TKeepOutDateProposal(wmeKeepInDate, cboKeep, wmeKeepOutDate);
-    m_finder = std::make_unique<TKeepFinder>(this, edtKeepFind, cKeepNo, cKeepName);
+    m_finder = new TKeepFinder(this, edtKeepFind, m_season, cKeepNo, cKeepName, [this] { focusNextFrom(edtKeepFind); });
     // The guest name belongs to the number it was stored with: another number typed over it (or the
     // number taken away) drops the name, so no item is saved with one guest's number and another's name.
     connect(edtKeepWoodaeNo, &QLineEdit::textEdited, this, [this] {
@@ -110,8 +108,6 @@ TfrmEBI050::TfrmEBI050(QWidget *parent, const QString &printerPort)
                edtKeepLossQuestion, edtKeepLossAnswer, sbtKeepIn, sbtKeepOut, grid()});
 }
 
-TfrmEBI050::~TfrmEBI050() = default;
-
 void TfrmEBI050::search()
 {
     if (!m_season->check())
@@ -120,21 +116,6 @@ void TfrmEBI050::search()
     // a stored item is found by its ticket or its owner; an empty season starts with its first item
     if (!isSearchMode() && grid()->rowCount() > 0 && isLoadedRow(0))
         edtKeepFind->setFocus(Qt::OtherFocusReason);
-}
-
-bool TfrmEBI050::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtKeepFind && event->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
-            if (edtKeepFind->text().trimmed().isEmpty())
-                focusNextFrom(edtKeepFind);
-            else
-                findItem(edtKeepFind->text());
-            return true;
-        }
-    }
-    return TfrmEZI000::eventFilter(watched, event);
 }
 
 void TfrmEBI050::ShowRow()
@@ -155,7 +136,7 @@ void TfrmEBI050::StartNewRow(int row, int previous)
         grid()->setCell(row, c, grid()->cell(previous, c));
 }
 
-bool TfrmEBI050::findItem(const QString &typed) { return m_finder->find(typed, m_season->code()); }
+bool TfrmEBI050::findItem(const QString &typed) { return m_finder->find(typed); }
 
 bool TfrmEBI050::validateRow()
 {
@@ -206,18 +187,7 @@ void TfrmEBI050::printNewTickets()
     m_unprinted = printTickets(tickets, QStringLiteral("저장된 보관자료를 다시 불러오지 못했습니다."));
 }
 
-TKeepTicketInfo TfrmEBI050::ticketFor(int row) const
-{
-    TKeepTicketInfo t;
-    t.KeepNo = m_season->code() + '-' + grid()->cell(row, cKeepNo);
-    t.KeepName = grid()->cell(row, cKeepName);
-    t.EquipName = grid()->cellLabel(row, cEquipName);
-    t.NativeNo = '(' + grid()->cell(row, cNativeNo) + ')';
-    t.KeepKindName = grid()->cellLabel(row, cKeepKind);
-    t.KeepInDate = ToSlashDate(grid()->cell(row, cInDate));
-    t.KeepBoxNo = grid()->cell(row, cBoxNo);
-    return t;
-}
+TKeepTicketInfo TfrmEBI050::ticketFor(int row) const { return KeepTicketOf(*grid(), row, m_season->code()); }
 
 bool TfrmEBI050::printTicket(int row)
 {

@@ -15,7 +15,6 @@ class TfrmEBI050 : public TfrmTicketCounter {
     Q_OBJECT
 public:
     explicit TfrmEBI050(QWidget *parent = nullptr, const QString &printerPort = Settings().ticketPrinterPort);
-    ~TfrmEBI050() override;
 
     QStringList lastUnprinted() const { return m_unprinted; }   // tickets the last save could not print
     TKeepTicketInfo ticketFor(int row) const;
@@ -51,7 +50,6 @@ protected:
     void ShowRow() override;
     void StartNewRow(int row, int previous) override;
     bool printTicket(int row) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void printNewTickets();
@@ -60,5 +58,5 @@ private:
     QStringList m_newKeepNos;   // the numbers the database gave the items of this save
     QStringList m_unprinted;
     TKeepOutDateProposal *m_outDate;
-    std::unique_ptr<TKeepFinder> m_finder;
+    TKeepFinder *m_finder;
 };

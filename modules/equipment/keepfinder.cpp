@@ -2,10 +2,35 @@
 #include "core/messages.h"
 #include "core/utils.h"
 #include "framework/ezi000.h"
+#include "framework/fieldlookups.h"
+#include <QKeyEvent>
 #include <QRegularExpression>
 
-bool TKeepFinder::find(const QString &typed, const QString &season) const
+TKeepFinder::TKeepFinder(TfrmEZI000 *screen, QLineEdit *box, const TSeasonField *season, int keepNoColumn,
+                         int nameColumn, std::function<void()> moveOn)
+    : QObject(box), m_screen(screen), m_box(box), m_season(season), m_keepNo(keepNoColumn), m_name(nameColumn),
+      m_moveOn(std::move(moveOn))
 {
+    box->installEventFilter(this);
+}
+
+bool TKeepFinder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_box || event->type() != QEvent::KeyPress)
+        return false;
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() != Qt::NoModifier)
+        return false;
+    if (m_box->text().trimmed().isEmpty())
+        m_moveOn();
+    else
+        find(m_box->text());
+    return true;
+}
+
+bool TKeepFinder::find(const QString &typed) const
+{
+    const QString season = m_season->code();
     const QString text = typed.trimmed();
     if (m_screen->isSearchMode() || text.isEmpty())
         return false;
