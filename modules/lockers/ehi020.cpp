@@ -136,8 +136,7 @@ void TfrmEHI020::cancel()
         return;
     m_saleRows.clear();
     ShowRow();
-    wcbPayCode->setCurrentIndex(0);
-    panNotice->reset();
+    panSale->reset();
     wcbMname->clear();
 }
 

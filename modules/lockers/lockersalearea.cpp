@@ -96,6 +96,12 @@ void TLockerSaleArea::lockInputs()
         w->setEnabled(false);
 }
 
+void TLockerSaleArea::reset()
+{
+    static_cast<TCodeCombo *>(input("PAY_CODE"))->setCurrentIndex(0);
+    notice->reset();
+}
+
 void TLockerSaleArea::enable(const QStringList &fields)
 {
     for (const QString &field : fields)

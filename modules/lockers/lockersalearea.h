@@ -38,6 +38,7 @@ public:
     QWidget *input(const QString &field) const;
 
     void lockInputs();
+    void reset();   // the payment kind at its first (empty) entry, the notice box hidden and emptied
     // A sale of the current locker, typed from its customer on; false: the locker is sold (the notice).
     bool startSale();
     bool checkSale(int row);   // false: refused, the row shown with the focus where it is wanting
