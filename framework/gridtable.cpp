@@ -498,6 +498,15 @@ void TGridTableScreen::StoreControl(QWidget *control)
     m_modified = true;
 }
 
+void TGridTableScreen::rowStoredApart(int row)
+{
+    if (m_rowIdColumn >= 0)
+        m_buffer.forget(rgrGrid->cell(row, m_rowIdColumn));
+    rgrGrid->setRowClean(row);
+    m_modified = !m_buffer.isEmpty();
+    ShowRow();
+}
+
 // No partly replaced masked number among the changes: the first one found is shown and refused.
 bool TGridTableScreen::checkPersonalNumbers()
 {

@@ -119,6 +119,10 @@ public:
     bool hasUnsavedWork() override;
     QString closeQuestion() const override { return m_texts.closeQuestion; }
     void setModified(bool on) { m_modified = on; }
+    // A row a call of its own has just stored, committed at once apart from Save, its cells (and its
+    // ROW_VERSION) already as the call left them: nothing buffered for it goes with the next Save, it
+    // counts as stored and unchanged, and it is shown again.
+    void rowStoredApart(int row);
     bool isSaved() const { return m_saved; }
     void setSearchAfterSave(bool on) { m_searchAfterSave = on; }
     // The question Save asks first ("저장 하시겠습니까?"); empty: Save asks nothing.

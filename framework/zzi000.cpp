@@ -314,6 +314,18 @@ QAction *TfrmZZI000::addHotkey(const QString &caption, const QKeySequence &key, 
     return a;
 }
 
+QAction *TfrmZZI000::addButtonKey(QAbstractButton *button, const QKeySequence &key, QWidget *reveal)
+{
+    return addHotkey(button->text(), key, [this, button, reveal] {
+        if (!button->isEnabled())
+            return;
+        if (reveal)
+            reveal->show();
+        if (button->isVisible() && beginAction(button))
+            button->click();
+    });
+}
+
 QPushButton *TfrmZZI000::addButton(const QString &name, const QString &caption, bool left)
 {
     auto *b = new QPushButton(caption, panButtons);

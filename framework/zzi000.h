@@ -74,6 +74,9 @@ public:
     // Runs the screen's own key (a hidden-menu entry or a shortcut of the screen, not one of a single
     // field) as if it had been pressed inside the screen; false when the screen has none for it.
     bool runHotkey(const QKeySequence &key);
+    // Tab follows the clerk's work: each control of the list is followed by the next one (a part of a
+    // screen chains its own controls so).
+    static void chainTabs(const QList<QWidget *> &order);
 
     static QString roleCaption();   // "사업장 - name", "팀 - name", "영업장 - name" or empty
 
@@ -107,12 +110,14 @@ protected:
     bool beginAction(QAbstractButton *button);
     // A hidden-menu entry that runs the action on the key (also while the focus is in a child).
     QAction *addHotkey(const QString &caption, const QKeySequence &key, std::function<void()> action);
+    // A key that clicks the button as an action of its own (the status message cleared), and only while
+    // the button is shown and enabled; reveal, when given, is shown first (the side area the button
+    // stands in), so the key reaches a button of a part the clerk closed.
+    QAction *addButtonKey(QAbstractButton *button, const QKeySequence &key, QWidget *reveal = nullptr);
     // A bottom-bar button, placed before bbtClose (or at the left when left is true).
     QPushButton *addButton(const QString &name, const QString &caption, bool left = false);
     QHBoxLayout *buttonLayout() const { return m_buttonLayout; }
 
-    // Tab follows the clerk's work: each control of the list is followed by the next one.
-    static void chainTabs(const QList<QWidget *> &order);
 
     void closeScreen();   // what bbtClose does once it may: close or ask the host
     virtual void closeQueries();

@@ -1,15 +1,14 @@
 #pragma once
 // EHI020 시즌락카 판매/취소/변경: the season's lockers with their sale state. The side area "판매관리"
-// shows the current locker; "판매 등록" opens an unsold locker for the customer and payment (the fee
-// is looked up from the registration number) and Save stores the sale through PR_EHI020_01, which
-// refuses a locker another counter sold meanwhile; "락카키 관리" records the key deposit. For a sold
-// locker the notice box cancels the sale or moves it to another free locker of the same place and
-// type through PR_EHI020_03, each committed at once on its own.
+// (lockersalearea.h) shows the current locker; "판매 등록" opens an unsold locker for the customer and
+// payment (the fee is looked up from the registration number) and Save stores the sale through
+// PR_EHI020_01, which refuses a locker another counter sold meanwhile; "락카키 관리" records the key
+// deposit. For a sold locker the notice box (lockernotice.h) cancels the sale or moves it to another
+// free locker of the same place and type (lockersalechange.h), each committed at once on its own.
+#include "lockernotice.h"
+#include "lockersalearea.h"
 #include "framework/zzi090.h"
 #include <QSet>
-
-class QFrame;
-class QGroupBox;
 
 class TfrmEHI020 : public TfrmZZI090 {
     Q_OBJECT
@@ -27,48 +26,38 @@ public:
     TCodeCombo *wcbLocation = nullptr, *wcbAreaZone = nullptr, *wcbLockerType = nullptr, *wcb_SaleYN = nullptr;
     TEdit *wcbLockerNo = nullptr, *wcbMname = nullptr;
 
-    // the sale area
-    QFrame *panSale;
-    QPushButton *bbtSaleArea, *bbtSaleTitle;
+    // the sale area and its inputs, bound to the row's fields
+    TLockerSaleArea *panSale;
+    QPushButton *bbtSaleArea, *bbtSaleRegist, *bbtLockerKey;
     TLabel *wlbUnitAmt = nullptr;
     TCodeCombo *wcbPayCode = nullptr, *wcbUseYn = nullptr;
     TNumericEdit *wneSaleAmt = nullptr, *wneIpgumAmt = nullptr, *wneAssuranceAmt = nullptr;
     TMaskEdit *wmeSaleDate = nullptr, *wmeMIdno = nullptr, *wmeKeyReceiptDate = nullptr, *wmeKeyRestoreDate = nullptr;
     TEdit *edtMId = nullptr, *edtMName = nullptr, *edtMTophone = nullptr;
-    QPushButton *bbtSaleRegist, *bbtLockerKey;
     // the notice box of a sold locker
-    QFrame *panNotice;
+    TLockerNotice *panNotice;
     TLabel *wlbCurrentLocker;
     TEdit *edtChangeLocker;
-    QPushButton *bbtSaleCancel, *bbtNoticeClose, *bbtChange;
+    QPushButton *bbtSaleCancel, *bbtChange;
 
-    std::unique_ptr<db::StoredProc> prcFee;      // PR_EHI020_02
-    std::unique_ptr<db::StoredProc> prcChange;   // PR_EHI020_03
-
-    QList<QWidget *> saleInputs() const { return m_inputs; }
+    QList<QWidget *> saleInputs() const;
 
 public slots:
     void bbtSaleRegistClick();
     void bbtLockerKeyClick();
     void bbtSaleCancelClick();
     void bbtChangeClick();
-    void toggleSaleArea();
 
 protected:
     void search() override;
     void cancel() override;
     bool ExecuteRow() override;
     bool validateRows() override;
-    void ShowRow() override;     // the sale area from the row, inputs disabled
+    void ShowRow() override;     // the sale area from the row, inputs locked
     void AfterSave() override;
 
 private:
-    void lookUpFee();
-    void openSale(int row);                             // the customer and payment inputs of a sale
-    bool callChange(int row, const QString &newLocker, const QString &status, QString *error);
-    void saleCancelled(int row);                        // the row as the database now holds it
-    void setInputsEnabled(const QList<QWidget *> &inputs, bool on);
-
-    QList<QWidget *> m_inputs;
+    QString rowId(int row) const { return rgrGrid->cell(row, rowIdColumn()); }
+    void saleGone(int row);      // the row as the cancellation or the move left it
     QSet<QString> m_saleRows;   // RowIDs of the rows a sale was registered on, saved as "2"
 };

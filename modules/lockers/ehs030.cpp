@@ -22,10 +22,7 @@ TfrmEHS030::TfrmEHS030(QWidget *parent)
         Condition("SALE_YN", QStringLiteral("판매여부"), BIND(wcb_SaleYN)),
     });
     edt_SeasonYear->setText(QStringLiteral("2010"));   // a fixed first text, not the current year
-    FillLockerLocations(wcbLocation);
-    FillLockerCodes(wcbAreaZone, QStringLiteral("E0055"));
-    FillLockerCodes(wcbLockerType, QStringLiteral("E0056"));
-    FillSaleStates(wcb_SaleYN);
+    FillLockerConditions(wcbLocation, wcbAreaZone, wcbLockerType, wcb_SaleYN);
 }
 
 reportsql::Statement TfrmEHS030::statement()

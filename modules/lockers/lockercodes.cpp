@@ -3,10 +3,10 @@
 #include "database/database.h"
 #include "refdata/codes.h"
 
-bool FillLockerCodes(TCodeCombo *combo, const QString &group, const QStringList &filters)
+bool FillLockerCodes(TCodeCombo *combo, const QString &group, const QStringList &filters, const QString &first)
 {
     combo->clear();
-    combo->addItem(QStringLiteral("전체"), QString());
+    combo->addItem(first, QString());
     try {
         FillCodeCombo(combo, group, filters);
     } catch (const db::DatabaseError &e) {
@@ -29,4 +29,12 @@ void FillSaleStates(TCodeCombo *combo)
     for (const char *s : {"Y", "N", "C"})
         combo->addItem(QLatin1String(s), QLatin1String(s));
     combo->setCurrentIndex(0);
+}
+
+void FillLockerConditions(TCodeCombo *location, TCodeCombo *zone, TCodeCombo *type, TCodeCombo *saleState)
+{
+    FillLockerLocations(location);
+    FillLockerCodes(zone, QStringLiteral("E0055"));
+    FillLockerCodes(type, QStringLiteral("E0056"));
+    FillSaleStates(saleState);
 }
