@@ -23,7 +23,6 @@
 
 namespace {
 const char *kDetail = "ezi000Detail";
-const char *kHeader = "ezi000Header";   // a header field saved with the rows: Enter moves on
 }
 
 TDetailPanel::TDetailPanel(TEditGrid *grid, QWidget *parent) : TFieldPanel(parent, 3), m_grid(grid) {}
@@ -119,8 +118,7 @@ void TfrmEZI000::attachDetailControl(QWidget *control)
 
 void TfrmEZI000::attachHeaderControl(QWidget *control)
 {
-    control->setProperty(kHeader, true);
-    control->installEventFilter(this);
+    attachEnterMoves(control);
     auto changed = [this] {
         if (!isSearchMode() && !m_form->isFilling())
             m_headerModified = true;
@@ -654,8 +652,6 @@ void TfrmEZI000::showPendingChanges()
 
 bool TfrmEZI000::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched->property(kHeader).toBool() && handleEnter(watched, event))
-        return true;
     if (watched->property(kDetail).toBool() && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         const bool memo = qobject_cast<QTextEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched);

@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+const char *kEnterMoves = "zzi010EnterMoves";   // Enter moves to the next control
+}
+
 TfrmZZI010::TfrmZZI010(QWidget *parent) : TfrmZZI000(parent)
 {
     panSearch = new QFrame(this);
@@ -126,11 +130,16 @@ bool TfrmZZI010::refuse(QWidget *control, const QString &message)
 QString TfrmZZI010::enterFirst(const QString &caption) { return caption + QStringLiteral("을(를) 먼저 입력하십시오."); }
 QString TfrmZZI010::enterCorrectly(const QString &caption) { return caption + QStringLiteral("을(를) 정확히 입력하십시오."); }
 
+void TfrmZZI010::attachEnterMoves(QWidget *control)
+{
+    control->setProperty(kEnterMoves, true);
+    control->installEventFilter(this);
+}
+
 void TfrmZZI010::attachConditionControl(QWidget *control)
 {
-    control->setProperty("zzi010Condition", true);
     attachColouring(control);
-    control->installEventFilter(this);
+    attachEnterMoves(control);
 }
 
 bool TfrmZZI010::handleEnter(QObject *watched, QEvent *event)
@@ -154,7 +163,7 @@ bool TfrmZZI010::eventFilter(QObject *watched, QEvent *event)
         if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !edit->isReadOnly())
             edit->selectAll();
     // a condition with a lookup button or a name beside it sits one level down, in its pair
-    if (watched->isWidgetType() && watched->property("zzi010Condition").toBool() && handleEnter(watched, event))
+    if (watched->isWidgetType() && watched->property(kEnterMoves).toBool() && handleEnter(watched, event))
         return true;
     return TfrmZZI000::eventFilter(watched, event);
 }

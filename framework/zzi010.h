@@ -47,7 +47,10 @@ public:
     RowButtons addRowButtons(const QString &addCaption, const QString &deleteCaption, std::function<int()> current,
                              std::function<int()> count, std::function<void(QToolButton *, int)> go);
 
-    // Enter moves to the next control (running the search when that is bbtSearch); colouring.
+    // Enter in the control moves to the next one, running the search when that is bbtSearch, and the key
+    // is consumed: every condition, a record screen's header fields, an input of the data area that asks.
+    void attachEnterMoves(QWidget *control);
+    // A condition: Enter moves on; colouring.
     void attachConditionControl(QWidget *control);
 
     QFrame *panSearch;
