@@ -1,5 +1,6 @@
 #include "inputs.h"
 #include <QKeyEvent>
+#include <QLocale>
 #include "core/cp949.h"
 #include <QRegularExpression>
 #include <QValidator>
@@ -223,6 +224,12 @@ TDateEdit::TDateEdit(QWidget *parent) : QDateEdit(parent)
     setCalendarPopup(true);
     setDate(QDate::currentDate());
     connect(this, &QDateEdit::dateChanged, this, &TDateEdit::dateTextChanged);
+}
+
+void TDateEdit::showLongForm()
+{
+    setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
 }
 
 QString TDateEdit::dateText() const { return date().toString("yyyyMMdd"); }

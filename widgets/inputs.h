@@ -105,6 +105,8 @@ public:
     explicit TDateEdit(QWidget *parent = nullptr);
     QString dateText() const;
     bool setDateText(const QString &yyyymmdd);
+    // The day in the long Korean form with its weekday ("2026년 12월 11일 금요일").
+    void showLongForm();
 signals:
     void dateTextChanged();
 

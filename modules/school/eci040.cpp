@@ -1,7 +1,6 @@
 #include "eci040.h"
 #include "core/cp949.h"
 #include "framework/screenregistry.h"
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -22,8 +21,7 @@ TfrmECI040::TfrmECI040(QWidget *parent) : TfrmEZI000(parent)
         Column("REMARK", "비고").bytes(kRemarkBytes).width(300),
         Version(),
     });
-    dtpDate->setLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy년 M월 d일 dddd"));
+    dtpDate->showLongForm();
 
     // the note shown to whoever reserves: several lines, 500 bytes
     memMessage = new QPlainTextEdit;
