@@ -2,8 +2,8 @@
 // What a screen that runs its procedures one at a time shares with the record frameworks:
 //
 //   WaitCursor wait;                                               // the hourglass while the scope lasts
-//   const QString error = CallInOwnUnit(*prcYaeyak, {{"AYAEYAK_DATE", day}, …});   // empty: committed
-//   LoadGridRows(*qryYaeyak, rgrGridYaeyak, QStringLiteral("예약취소"));
+//   const QString error = CallInOwnUnit(*m_procedure, {{"AYAEYAK_DATE", day}, …});   // empty: committed
+//   LoadGridRows(*m_query, grid, QStringLiteral("예약취소"));
 #include <QHash>
 #include <QString>
 #include <QStringList>

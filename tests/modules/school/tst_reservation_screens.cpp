@@ -349,6 +349,9 @@ private slots:
         testing::typeInto(s->edtEmpNo, "S1");
         s->wneLectureCnt->setFocus();
         QCOMPARE(s->rgrGridYaeyak->rowCount(), 1);
+        testing::typeInto(s->edtEmpNo, " S1 ");   // blanks around the number are no part of it
+        s->wneLectureCnt->setFocus();
+        QCOMPARE(s->wlbEmpName->text() + QString::number(s->rgrGridYaeyak->rowCount()), QString("김사원1"));
         QVERIFY(t->run("DELETE FROM EC050MS;"));
         rec->clear();
         s->rgrGridYaeyakMarkerClick(0);
