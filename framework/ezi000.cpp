@@ -27,10 +27,10 @@ const char *kDetail = "ezi000Detail";
 
 TDetailPanel::TDetailPanel(TEditGrid *grid, QWidget *parent) : TFieldPanel(parent, 3), m_grid(grid) {}
 
-void TDetailPanel::prepareCodeCombo(TCodeCombo *combo, const QString &key, bool)
+void TDetailPanel::prepareCodeCombo(TCodeCombo *combo, const QString &field, bool)
 {
-    SetHint(combo, key);
-    int c = m_grid->columnByTitle(key);
+    SetHint(combo, field);
+    const int c = m_grid->columnByField(field);
     if (c >= 0)
         combo->setItems(m_grid->column(c).pickCodes, m_grid->column(c).pickLabels);
 }
@@ -316,7 +316,7 @@ void TfrmEZI000::setFields(const TFieldTable &fields)
         rgrGrid->addColumn(column);
         columns.append(rgrGrid->columnCount() - 2);   // before the trailing "TEMP"
     }
-    // the detail panel binds its controls by their hints, the column titles
+    // the detail panel binds its controls by their hints, the columns' fields
     m_form->setFields(fields, columns, conditions(), panBody, /*panelBinding*/ true);
 }
 

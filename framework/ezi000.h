@@ -36,9 +36,10 @@
 // with setRowLeaveChecks(true) also before leaving a row and before "신규(F4)" adds one, and a row
 // left entirely empty is removed). A stored row shown but not changed is not checked.
 // Controls a screen places itself in panBody are bound like the others after
-// attachDetailControl(control). A control of the screen's own kind, or one showing several columns
-// (a picture marker writing X and Y), registers with BindByUserProperty(control, hints): its USER
-// property is read and written, a QStringList for several columns, as QDataWidgetMapper does.
+// attachDetailControl(control), each to the column whose field its hint names (SetHint(control,
+// "REMARK")). A control of the screen's own kind, or one showing several columns (a picture marker
+// writing X and Y), registers with BindByUserProperty(control, fields): its USER property is read and
+// written, a QStringList for several columns, as QDataWidgetMapper does.
 //
 // The field table, the binding, the field checks, the key lock, the duplicate key and what was typed
 // since a row was shown are the record form's (recordform.h, form()), which the grid-table screen

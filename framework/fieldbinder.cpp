@@ -42,7 +42,7 @@ QWidget *besideControl(const TField &f, TFieldPanel *panel, QWidget *target)
 } // namespace
 
 QVector<QWidget *> BuildFieldControls(const TFieldTable &fields, TFieldPanel *conditions, TFieldPanel *form,
-                                      bool hintByTitle, const QStringList &order)
+                                      bool hintByField, const QStringList &order)
 {
     QVector<QWidget *> controls(fields.size(), nullptr);
     QList<int> sequence;
@@ -69,7 +69,7 @@ QVector<QWidget *> BuildFieldControls(const TFieldTable &fields, TFieldPanel *co
         }
         if (f.startsLine)
             panel->newLine();
-        const QString hint = f.isCondition || !hintByTitle ? QString() : f.column.title;
+        const QString hint = f.isCondition || !hintByField ? QString() : f.column.field;
         QWidget *w = nullptr;
         switch (f.kind) {
         case TField::Edit: {
@@ -80,7 +80,7 @@ QVector<QWidget *> BuildFieldControls(const TFieldTable &fields, TFieldPanel *co
             break;
         }
         case TField::Code: {
-            const QString key = f.isCondition || !hintByTitle ? f.column.pickGroup : f.column.title;
+            const QString key = f.isCondition || !hintByField ? f.column.pickGroup : f.column.field;
             TCodeCombo *combo = panel->addCodeCombo(f.component, f.caption, key, f.allEntry);
             if (!f.column.pickCodes.isEmpty() && combo->count() == 0)
                 combo->setItems(f.column.pickCodes, f.column.pickLabels);
@@ -126,8 +126,8 @@ QVector<QWidget *> BuildFieldControls(const TFieldTable &fields, TFieldPanel *co
         QWidget *w = besideControl(f, form, target);
         if (!w)
             continue;
-        if (hintByTitle)
-            SetHint(w, f.column.title);
+        if (hintByField)
+            SetHint(w, f.column.field);
         f.assign(w);
         controls[i] = w;
     }

@@ -36,7 +36,7 @@ struct TField {
     bool isCondition = false;
     QString name;                 // column of the load query; parameter name of a condition
     QString expression;           // select expression when the column is computed
-    // The grid column: its field is the name, its title the binding hint; its pick list is the code
+    // The grid column: its field is the name (its control's binding hint); its pick list is the code
     // group (loaded when the grid takes the column) or the fixed codes; its CP949 bytes bound the edit;
     // its key marks the record's key (duplicates, locked for stored rows); a read-only column is not
     // typed into on a grid-table screen; thousands shows a number "#,##0" (the cell keeps the digits).

@@ -31,7 +31,7 @@ void TRecordForm::setFields(const TFieldTable &fields, const QVector<int> &colum
     m_columns = columns;
     if (panelBinding)
         m_panel = form;
-    // the detail panel binds its controls by their hints, the column titles
+    // the detail panel binds its controls by their hints, the columns' fields
     m_controls = BuildFieldControls(fields, conditions, form, panelBinding, order);
 }
 
@@ -102,7 +102,7 @@ QList<QWidget *> TRecordForm::boundControls(int column) const
             continue;
         bool shows = false;
         for (const QString &hint : hints) {
-            const int c = m_rows->columnByTitle(hint);
+            const int c = m_rows->columnByField(hint);
             shows = shows || (c >= 0 && (column < 0 || c == column));
         }
         if (shows)
@@ -121,7 +121,7 @@ QList<int> TRecordForm::columnsOf(const QWidget *control) const
         return out;
     }
     for (const QString &hint : Hints(control))
-        out << m_rows->columnByTitle(hint);
+        out << m_rows->columnByField(hint);
     return out;
 }
 
@@ -131,7 +131,7 @@ QStringList TRecordForm::unboundHints() const
     if (m_panel)
         for (QWidget *w : m_panel->findChildren<QWidget *>())
             for (const QString &hint : Hints(w))
-                if (m_rows->columnByTitle(hint) < 0)
+                if (m_rows->columnByField(hint) < 0)
                     out << w->objectName() + QStringLiteral(": ") + hint;
     return out;
 }

@@ -18,8 +18,8 @@
 //
 // Two bindings: a form of the field table's controls (the grid-table screen) binds each control to its
 // row's column; the record screen's detail panel (panelBinding) binds every control of the panel by its
-// hints, the column titles, so a control the screen places itself is bound like the others. The panel
-// starts a new record with the first code of every list and zero in every number, stores a cleared
+// hints, the fields of its columns, so a control the screen places itself is bound like the others. The
+// panel starts a new record with the first code of every list and zero in every number, stores a cleared
 // number as zero and shows a stored code its list lacks as itself ("(미등록 코드 X)"); the form of a
 // grid-table screen shows such a code as the field's unlisted() entry (else the first) and stores
 // exactly what the control holds.
@@ -59,8 +59,8 @@ public:
     void bindConditions(db::Query *query) const;            // :NAME of every condition the statement names
     void setConditionParams(db::StoredProc *procedure) const;   // ANAME of every condition it declares
 
-    // Binds every control of the panel by its hints (the record screen's detail panel), whether a
-    // field row or the screen placed it there.
+    // Binds every control of the panel by its hints, the fields of the columns it shows (the record
+    // screen's detail panel), whether a field row or the screen placed it there.
     void bindByHints(QWidget *panel) { m_panel = panel; }
     // The bound controls (of one column), and the columns a control shows.
     QList<QWidget *> boundControls(int column = -1) const;

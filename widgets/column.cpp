@@ -53,14 +53,6 @@ QVector<int> FieldPositions(const QVector<TColumn> &columns, int count, const QS
     return at;
 }
 
-int ColumnByTitle(const QVector<TColumn> &columns, const QString &title)
-{
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].title == title)
-            return i;
-    return -1;
-}
-
 int ColumnByField(const QVector<TColumn> &columns, const QString &field)
 {
     for (int i = 0; i < columns.size() && !field.isEmpty(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 // TColumn: one column as every part of the program describes it — a grid's, a list's, an export's
 // and a printed layout's. A column names the field of the row it shows; the grids find their columns
-// by field (columnByField) or by title (columnByTitle).
+// by field (columnByField), and a control bound to a column names the column's field.
 //
 //   grid->addColumn("사이즈", TColumn::Text, 80).pickList("E0011").key();   // codes, shown by label
 //   grid->addColumn("금액", TColumn::Number, 80).summed().thousands();
@@ -73,8 +73,7 @@ struct TColumn {
 // field for the column.
 QVector<int> FieldPositions(const QVector<TColumn> &columns, int count, const QStringList &fields);
 
-// The column of that title or field (-1: none); fields are compared without regard to case.
-int ColumnByTitle(const QVector<TColumn> &columns, const QString &title);
+// The column of that field (-1: none), compared without regard to case.
 int ColumnByField(const QVector<TColumn> &columns, const QString &field);
 // The widths and hidden columns of a view over these columns; a heading is never cut: a column is at
 // least as wide as its title.

@@ -5,7 +5,7 @@
 //
 //   auto *pupils = new TCountMatrix("강습생", {"스키", "보드", "유아"}, {"오전", "오후", "야간", "새벽"}, 5, "명");
 //   pupils->setCellNames({...});                 // object names of the inputs, row by row
-//   BindByUserProperty(pupils, {...});           // the column titles, row by row
+//   BindByUserProperty(pupils, {...});           // the columns' fields, row by row
 #include <QGroupBox>
 #include <QStringList>
 #include <QVector>

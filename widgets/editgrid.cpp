@@ -448,7 +448,13 @@ TColumn &TEditGrid::addColumn(const TColumn &c)
     return m_model->columns()[i];
 }
 
-int TEditGrid::columnByTitle(const QString &title) const { return ColumnByTitle(m_model->columns(), title); }
+int TEditGrid::columnByTitle(const QString &title) const
+{
+    for (int i = 0; i < columnCount(); ++i)
+        if (column(i).title == title)
+            return i;
+    return -1;
+}
 
 int TEditGrid::columnByField(const QString &field) const { return ColumnByField(m_model->columns(), field); }
 

@@ -2,7 +2,8 @@
 // TEditGrid: the grid of the screens, on Qt's model/view classes. The screen designs the columns
 // (TColumn); the rows are texts, each with a row state (0 none, 1 existing, 2 inserted on the screen,
 // 3 deleted). A column with a pick list holds codes and shows their labels; a column naming a field is
-// found by columnByField, any column by columnByTitle.
+// found by columnByField (a detail control finds its column so), any column by its heading with
+// columnByTitle, as the user reads the grid.
 //
 //   grid->addColumn("회원명", TColumn::Text, 100).bytes(20);
 //   grid->addColumn("구분", TColumn::Text, 60).pickList("E0011");    // holds codes, shows labels
@@ -103,8 +104,8 @@ public:
     int columnCount() const override { return m_model->columnCount(); }
     TColumn &column(int index) { return m_model->columns()[index]; }
     const TColumn &column(int index) const { return m_model->columns()[index]; }
-    int columnByTitle(const QString &title) const override;
-    int columnByField(const QString &field) const;
+    int columnByTitle(const QString &title) const;
+    int columnByField(const QString &field) const override;
     void applyColumns();   // widths, hidden columns and the footer after design changes
 
     int rowCount() const override { return m_model->rowCount(); }

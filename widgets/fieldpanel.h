@@ -3,7 +3,7 @@
 // caption, control … per line). Each input gets its component name as object name and is the buddy
 // of its caption label ("lbl" + the name without its three-letter prefix), so keyboard users, screen
 // readers and tests find a field by its caption. The hint argument binds a detail control to the
-// grid column of that title (empty: not bound).
+// grid column of that field (empty: not bound).
 #include "inputs.h"
 #include <QFrame>
 
@@ -18,7 +18,7 @@ public:
     explicit TFieldPanel(QWidget *parent = nullptr, int pairsPerLine = 3);
 
     TEdit *addEdit(const QString &name, const QString &caption, const QString &hint = {}, int maxBytes = 0);
-    // key: a code group for a condition panel, the bound column title for a detail panel.
+    // key: a code group for a condition panel, the bound column's field for a detail panel.
     TCodeCombo *addCodeCombo(const QString &name, const QString &caption, const QString &key, bool allEntry = false);
     TNumericEdit *addNumericEdit(const QString &name, const QString &caption, const QString &hint = {}, int maxDigits = 9);
     TMaskEdit *addMaskEdit(const QString &name, const QString &caption, const QString &hint, const QString &mask);

@@ -1,6 +1,6 @@
 #pragma once
 // Input controls of the component set. Lengths count CP949 bytes (a Hangul syllable is two bytes).
-// Every control can carry a hint: the title of the grid column it shows (SetHint/Hint). Each editor
+// Every control can carry a hint: the field of the grid column it shows (SetHint/Hint). Each editor
 // gives its value as text through its USER property, as a form binds it: a code combo its code, a
 // masked edit its value without literals, a numeric edit its digits (empty when blank), a date edit
 // "yyyymmdd", a label its text.
@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <functional>
 
-// The binding hint of a control (a detail control shows the grid column titled by its hint).
+// The binding hint of a control (a detail control shows the grid column naming its hint as field).
 void SetHint(QWidget *control, const QString &hint);
 QString Hint(const QWidget *control);
 // A control of a screen's own kind, or one showing several columns, is bound through its USER property

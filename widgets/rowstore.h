@@ -19,7 +19,7 @@ public:
     // The program's own write: no edit is reported, the row keeps whatever state it has.
     virtual void setCell(int row, int column, const QString &text) = 0;
     virtual QStringList rowCells(int row) const = 0;
-    virtual int columnByTitle(const QString &title) const = 0;   // -1 when no column has that title
+    virtual int columnByField(const QString &field) const = 0;   // -1 when no column names that field
     virtual QStringList columnCodes(int column) const = 0;       // the codes a column's pick list holds
     virtual bool isStoredRow(int row) const = 0;
 };

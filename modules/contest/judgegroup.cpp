@@ -65,7 +65,7 @@ TJudgeGroup::TJudgeGroup(const QString &judge, QWidget *parent) : QGroupBox(QStr
         place(row++, QString::fromUtf8(e.title), score);
         scores << score;
     }
-    BindByUserProperty(this, columnTitles(judge));
+    BindByUserProperty(this, fieldNames(judge));
 }
 
 QStringList TJudgeGroup::sheet() const

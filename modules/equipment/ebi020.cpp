@@ -46,12 +46,12 @@ QGroupBox *TfrmEBI020::createSeveralDaysGroup()
     auto *group = new QGroupBox(QStringLiteral("연일사용기간"));
     group->setObjectName(QStringLiteral("grbSvrlRent"));
     auto *row = new QHBoxLayout(group);
-    auto label = [group, row](const QString &name, const QString &caption, const QString &column) {
+    auto label = [group, row](const QString &name, const QString &caption, const QString &field) {
         auto *value = new TLabel(group);
         value->setObjectName(name);
         value->setFrameShape(QFrame::StyledPanel);
         value->setMinimumWidth(90);
-        SetHint(value, column);
+        SetHint(value, field);
         if (!caption.isEmpty()) {
             auto *title = new QLabel(caption, group);
             title->setBuddy(value);   // a caption, kept when the panel is cleared
@@ -60,9 +60,9 @@ QGroupBox *TfrmEBI020::createSeveralDaysGroup()
         row->addWidget(value);
         return value;
     };
-    wlbSvrlRentYn = label(QStringLiteral("wlbSvrlRentYn"), QStringLiteral("연일대여여부"), QStringLiteral("연일대여여부"));
-    wlbSvrlFromDate = label(QStringLiteral("wlbSvrlFromDate"), QString(), QStringLiteral("연일사용기간FROM"));
-    wlbSvrlToDate = label(QStringLiteral("wlbSvrlToDate"), QStringLiteral("~"), QStringLiteral("연일사용기간TO"));
+    wlbSvrlRentYn = label(QStringLiteral("wlbSvrlRentYn"), QStringLiteral("연일대여여부"), QStringLiteral("SVRL_RENT_YN"));
+    wlbSvrlFromDate = label(QStringLiteral("wlbSvrlFromDate"), QString(), QStringLiteral("SVRL_RENT_FROM_DATE"));
+    wlbSvrlToDate = label(QStringLiteral("wlbSvrlToDate"), QStringLiteral("~"), QStringLiteral("SVRL_RENT_TO_DATE"));
     row->addStretch(1);
     return group;
 }

@@ -51,13 +51,13 @@ TAccidentScreen::TAccidentScreen(Kind kind, QWidget *parent) : TfrmEZI000(parent
 
     imgTrobPoint = new TSpotPicture(slopeMap("P1"), QSize(360, 260), panBody);
     imgTrobPoint->setObjectName("imgTrobPoint");
-    BindByUserProperty(imgTrobPoint, {"사고발생지점X좌표", "사고발생지점Y좌표"});
+    BindByUserProperty(imgTrobPoint, {"TROB_POINT_X", "TROB_POINT_Y"});
     imgRegionFront = new TSpotPicture(QStringLiteral(":/patrol/body_front.svg"), QSize(140, 280), panBody);
     imgRegionFront->setObjectName("imgRegionFront");
-    BindByUserProperty(imgRegionFront, {"부상부위(앞)X좌표", "부상부위(앞)Y좌표"});
+    BindByUserProperty(imgRegionFront, {"REGION_F_X", "REGION_F_Y"});
     imgRegionBack = new TSpotPicture(QStringLiteral(":/patrol/body_back.svg"), QSize(140, 280), panBody);
     imgRegionBack->setObjectName("imgRegionBack");
-    BindByUserProperty(imgRegionBack, {"부상부위(뒤)X좌표", "부상부위(뒤)Y좌표"});
+    BindByUserProperty(imgRegionBack, {"REGION_B_X", "REGION_B_Y"});
     for (QWidget *picture : {static_cast<QWidget *>(imgTrobPoint), static_cast<QWidget *>(imgRegionFront),
                              static_cast<QWidget *>(imgRegionBack)})
         attachDetailControl(picture);

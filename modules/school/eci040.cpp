@@ -28,7 +28,7 @@ TfrmECI040::TfrmECI040(QWidget *parent) : TfrmEZI000(parent)
     memMessage->setObjectName(QStringLiteral("memMessage"));
     memMessage->setTabChangesFocus(true);
     memMessage->setFixedHeight(60);
-    SetHint(memMessage, QStringLiteral("비고"));
+    SetHint(memMessage, QStringLiteral("REMARK"));
     body()->addControl(QStringLiteral("비고"), memMessage, 2);
     connect(memMessage, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = memMessage->toPlainText();

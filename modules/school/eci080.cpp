@@ -52,11 +52,11 @@ TfrmECI080::TfrmECI080(QWidget *parent) : TfrmEZI000(parent)
     mtxTrainerCnt = new TCountMatrix(QStringLiteral("강습생"), kDisciplines, kTimes, 5, QStringLiteral("명"));
     mtxTrainerCnt->setObjectName("mtxTrainerCnt");
     mtxTrainerCnt->setCellNames(pupils.inputs);
-    BindByUserProperty(mtxTrainerCnt, pupils.titles);
+    BindByUserProperty(mtxTrainerCnt, pupils.fields);
     mtxLecturerCnt = new TCountMatrix(QStringLiteral("강사"), kDisciplines, kTimes, 5, QStringLiteral("명"));
     mtxLecturerCnt->setObjectName("mtxLecturerCnt");
     mtxLecturerCnt->setCellNames(lecturers.inputs);
-    BindByUserProperty(mtxLecturerCnt, lecturers.titles);
+    BindByUserProperty(mtxLecturerCnt, lecturers.fields);
     body()->newLine();
     body()->addControl(QString(), mtxTrainerCnt, 3);
     body()->addControl(QString(), mtxLecturerCnt, 3);

@@ -81,14 +81,14 @@ void BindMember(TfrmEZI000 *screen, QLineEdit *memberNo, QAbstractButton *button
     });
 }
 
-QPlainTextEdit *AddMemo(TfrmEZI000 *screen, const QString &name, const QString &caption, const QString &hint,
+QPlainTextEdit *AddMemo(TfrmEZI000 *screen, const QString &name, const QString &caption, const QString &field,
                         int maxBytes, int span)
 {
     auto *memo = new QPlainTextEdit;
     memo->setObjectName(name);
     memo->setTabChangesFocus(true);
     memo->setFixedHeight(48);
-    SetHint(memo, hint);
+    SetHint(memo, field);
     screen->body()->newLine();
     screen->body()->addControl(caption, memo, span);
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxBytes] {

@@ -45,14 +45,14 @@ public:
     TfrmTST010()
     {
         setObjectName("frmTST010");
-        grid()->addColumn("종류", TColumn::Text, 60).pickList({"01", "02"}, {"스키", "보드"}).key();
-        grid()->addColumn("품번", TColumn::Text, 80).key();
-        grid()->addColumn("품명", TColumn::Text, 150);
-        grid()->addColumn("수량", TColumn::Number, 60);
-        cboKind = body()->addCodeCombo("cboKind", "*종류", "종류");
-        edtItemNo = body()->addEdit("edtItemNo", "*품번", "품번", 10);
-        edtName = body()->addEdit("edtName", "품명", "품명", 30);
-        wneQty = body()->addNumericEdit("wneQty", "수량", "수량", 4);
+        grid()->addColumn(TColumn("KIND", "종류", 60)).pickList({"01", "02"}, {"스키", "보드"}).key();
+        grid()->addColumn(TColumn("ITEM_NO", "품번", 80)).key();
+        grid()->addColumn(TColumn("ITEM_NAME", "품명", 150));
+        grid()->addColumn(TColumn("QTY", "수량", 60)).type = TColumn::Number;
+        cboKind = body()->addCodeCombo("cboKind", "*종류", "KIND");
+        edtItemNo = body()->addEdit("edtItemNo", "*품번", "ITEM_NO", 10);
+        edtName = body()->addEdit("edtName", "품명", "ITEM_NAME", 30);
+        wneQty = body()->addNumericEdit("wneQty", "수량", "QTY", 4);
         edtCond = conditions()->addEdit("edtCond", "품명");
         qryQuery->setSql("SELECT KIND, ITEM_NO, ITEM_NAME, QTY FROM T_REC ORDER BY ITEM_NO");
         prcSaveData->setProcedure("PR_TST010_01");
@@ -103,7 +103,7 @@ public:
             Column("Y", "Y좌표").hidden(),
         });
         marker = new TMarker;
-        BindByUserProperty(marker, {"X좌표", "Y좌표"});
+        BindByUserProperty(marker, {"X", "Y"});
         body()->addControl("위치", marker);
         setLoadQuery("FROM T_POS WHERE AREA = :AREA ORDER BY NO");
         prcSaveData->setProcedure("PR_TST011_01");
