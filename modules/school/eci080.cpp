@@ -13,50 +13,41 @@ const QStringList kTimeFields = {"AM", "PM", "NT", "DN"};
 const QStringList kDisciplineNames = {"Ski", "Board", "Baby"};
 const QStringList kTimeNames = {"Am", "Pm", "Nt", "Dn"};
 
-struct CountColumns {
-    QStringList fields, titles, inputs;
-};
-
-// The twelve counts of pupils ("TRAINER_CNT_", "강습생수", "wneTrainerCnt") or of instructors, by
-// discipline and time of day in the order of the list.
-CountColumns countColumns(const QString &field, const QString &title, const QString &input)
+// A matrix of the twelve counts of pupils or of instructors by discipline and time of day, and the
+// hidden grid columns it shows, appended to fields in the matrix's order: field + discipline + time
+// ("TRAINER_CNT_SKI_AM"), titled "강습생수(스키)(오전)"; its inputs are named input + discipline + time
+// ("wneTrainerCntSkiAm").
+TCountMatrix *countMatrix(const QString &caption, const QString &field, const QString &title, const QString &input,
+                          TFieldTable *fields)
 {
-    CountColumns out;
+    auto *matrix = new TCountMatrix(caption, kDisciplines, kTimes, 5, QStringLiteral("명"));
+    matrix->setObjectName(QStringLiteral("mtx") + input.mid(3));
+    QStringList names, inputs;
     for (int d = 0; d < kDisciplines.size(); ++d)
         for (int t = 0; t < kTimes.size(); ++t) {
-            out.fields << field + kDisciplineFields[d] + '_' + kTimeFields[t];
-            out.titles << QStringLiteral("%1(%2)(%3)").arg(title, kDisciplines[d], kTimes[t]);
-            out.inputs << input + kDisciplineNames[d] + kTimeNames[t];
+            names << field + kDisciplineFields[d] + '_' + kTimeFields[t];
+            inputs << input + kDisciplineNames[d] + kTimeNames[t];
+            *fields << Column(names.last(), QString("%1(%2)(%3)").arg(title, kDisciplines[d], kTimes[t])).hidden();
         }
-    return out;
+    matrix->setCellNames(inputs);
+    BindByUserProperty(matrix, names);
+    return matrix;
 }
 } // namespace
 
 TfrmECI080::TfrmECI080(QWidget *parent) : TfrmEZI000(parent)
 {
     setWindowTitle(QStringLiteral("제휴단체강습 등록"));
-    CountColumns pupils = countColumns("TRAINER_CNT_", QStringLiteral("강습생수"), "wneTrainerCnt");
-    pupils.inputs[6] = QStringLiteral("wneTrainerCntBoardAmNt");   // the board night pupils, so named
-    const CountColumns lecturers = countColumns("LECTURER_CNT_", QStringLiteral("강사수"), "wneLecturerCnt");
     TFieldTable fields{
         Condition("EVENT_NO", "*제휴단체번호", BIND(edtEventNo)).bytes(10).lookup(BIND(bbtEventNo)),
         Field("LECTURE_DATE", "*강습일자", BIND(wmeLectureDate)).date().key().width(100),
     };
-    for (const CountColumns *c : std::initializer_list<const CountColumns *>{&pupils, &lecturers})
-        for (int i = 0; i < c->fields.size(); ++i)
-            fields << Column(c->fields[i], c->titles[i]).hidden();
+    mtxTrainerCnt = countMatrix("강습생", "TRAINER_CNT_", "강습생수", "wneTrainerCnt", &fields);
+    mtxTrainerCnt->cell(1, 2)->setObjectName("wneTrainerCntBoardAmNt");   // the board night pupils, so named
+    mtxLecturerCnt = countMatrix("강사", "LECTURER_CNT_", "강사수", "wneLecturerCnt", &fields);
     fields << Version();
     setFields(fields);
     wlbEventNo = conditions()->addLabel("wlbEventNo", QString());
-
-    mtxTrainerCnt = new TCountMatrix(QStringLiteral("강습생"), kDisciplines, kTimes, 5, QStringLiteral("명"));
-    mtxTrainerCnt->setObjectName("mtxTrainerCnt");
-    mtxTrainerCnt->setCellNames(pupils.inputs);
-    BindByUserProperty(mtxTrainerCnt, pupils.fields);
-    mtxLecturerCnt = new TCountMatrix(QStringLiteral("강사"), kDisciplines, kTimes, 5, QStringLiteral("명"));
-    mtxLecturerCnt->setObjectName("mtxLecturerCnt");
-    mtxLecturerCnt->setCellNames(lecturers.inputs);
-    BindByUserProperty(mtxLecturerCnt, lecturers.fields);
     body()->newLine();
     body()->addControl(QString(), mtxTrainerCnt, 3);
     body()->addControl(QString(), mtxLecturerCnt, 3);
