@@ -39,10 +39,9 @@ TfrmECI020::TfrmECI020(QWidget *parent) : TfrmEZI000(parent)
         Field("REMARK", "비고", BIND(edtRemark)).bytes(500).hidden(),
         Version(),
     });
-    memTrainTest = AddMemo(this, "memTrainTest", QStringLiteral("강습전테스트:"), "TRAIN_TEST", 500);
-    memLecturerView = AddMemo(this, "memLecturerView", QStringLiteral("강습후평가:"), "LECTURER_VIEW", 500);
-    memNextTrainContent =
-        AddMemo(this, "memNextTrainContent", QStringLiteral("차기강습:"), "NEXT_TRAIN_CONTENT", 500);
+    memTrainTest = AddMemo(this, "memTrainTest", QStringLiteral("강습전테스트:"), "TRAIN_TEST");
+    memLecturerView = AddMemo(this, "memLecturerView", QStringLiteral("강습후평가:"), "LECTURER_VIEW");
+    memNextTrainContent = AddMemo(this, "memNextTrainContent", QStringLiteral("차기강습:"), "NEXT_TRAIN_CONTENT");
 
     wlbSeason = conditions()->addLabel("wlbSeason", QString());
     wlbReceiptName = conditions()->addLabel("wlbReceiptName", QString());

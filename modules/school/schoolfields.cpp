@@ -82,8 +82,10 @@ void BindMember(TfrmEZI000 *screen, QLineEdit *memberNo, QAbstractButton *button
 }
 
 QPlainTextEdit *AddMemo(TfrmEZI000 *screen, const QString &name, const QString &caption, const QString &field,
-                        int maxBytes, int span)
+                        int span)
 {
+    const int column = screen->grid()->columnByField(field);
+    const int maxBytes = column >= 0 ? screen->grid()->column(column).maxBytes : 0;
     auto *memo = new QPlainTextEdit;
     memo->setObjectName(name);
     memo->setTabChangesFocus(true);
@@ -93,7 +95,7 @@ QPlainTextEdit *AddMemo(TfrmEZI000 *screen, const QString &name, const QString &
     screen->body()->addControl(caption, memo, span);
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxBytes] {
         const QString text = memo->toPlainText();
-        if (Cp949Length(text) <= maxBytes)
+        if (maxBytes <= 0 || Cp949Length(text) <= maxBytes)
             return;
         memo->setPlainText(TruncateCp949(text, maxBytes));
         memo->moveCursor(QTextCursor::End);

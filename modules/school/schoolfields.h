@@ -18,9 +18,9 @@ void BindLecturer(TfrmEZI000 *screen, QLineEdit *empNo, QAbstractButton *button,
 // not cancelled), the lookup fills both and moves on to next.
 void BindMember(TfrmEZI000 *screen, QLineEdit *memberNo, QAbstractButton *button, QLineEdit *name, QWidget *next);
 
-// A multi-line note bound to the grid column of that field, cut to maxBytes CP949 bytes as it is typed.
+// A multi-line note bound to the grid column of that field, cut to the column's CP949 bytes as it is typed.
 QPlainTextEdit *AddMemo(TfrmEZI000 *screen, const QString &name, const QString &caption, const QString &field,
-                        int maxBytes, int span = 3);
+                        int span = 3);
 
 // A receipt number as typed, written as the stored ones are: ten digits with leading zeros ("3" →
 // "0000000003"); blanks around it dropped; a text that is not all digits (or longer) stays as typed.
