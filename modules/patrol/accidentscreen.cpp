@@ -11,12 +11,12 @@
 namespace {
 const QString kPersonal = QStringLiteral("FN_ZA010MS_04(%1)");
 
-// The fields every screen shows in its grid, by title.
-const QStringList &gridTitles(TAccidentScreen::Kind kind)
+// The fields every screen shows in its grid (사고번호, PEAK구분, 성명, 코스구분, 성별, 사고일자).
+const QStringList &gridFields(TAccidentScreen::Kind kind)
 {
-    static const QStringList entry{"사고번호", "PEAK구분", "부상자-부상자신상-성명", "사고장소-코스구분", "부상자-부상자신상-성별"};
-    static const QStringList lookup{"사고번호", "부상자-부상자신상-성명", "사고일자"};
-    static const QStringList full{"사고번호", "PEAK구분", "부상자-부상자신상-성명", "사고일자"};
+    static const QStringList entry{"TROB_NO", "PEAK_GUBUN", "IN_NAME", "TP_COURSE_GUBUN", "IN_SEX"};
+    static const QStringList lookup{"TROB_NO", "IN_NAME", "TROB_DATE"};
+    static const QStringList full{"TROB_NO", "PEAK_GUBUN", "IN_NAME", "TROB_DATE"};
     return kind == TAccidentScreen::Entry ? entry : kind == TAccidentScreen::NameLookup ? lookup : full;
 }
 } // namespace
@@ -68,7 +68,7 @@ TAccidentScreen::TAccidentScreen(Kind kind, QWidget *parent) : TfrmEZI000(parent
         QRegularExpression(kind == Entry ? QStringLiteral("\\d{0,2}") : QStringLiteral("\\d{0,3}")), edtInAge));
 
     for (int c = 0; c < grid()->columnCount() - 1; ++c)
-        grid()->column(c).hidden(!gridTitles(kind).contains(grid()->column(c).title));
+        grid()->column(c).hidden(!gridFields(kind).contains(grid()->column(c).field, Qt::CaseInsensitive));
     grid()->applyColumns();
 
     connect(cboPeakGubun, &QComboBox::currentIndexChanged, this, &TAccidentScreen::areaChanged);
