@@ -18,15 +18,18 @@ using namespace sales;
 
 namespace {
 
-struct Efs010Column {
+// The sale lines one pair of columns sums (수량, 금액 under its heading): the pair's fields are named
+// after it (S1_QTY, S1_AMT) and `when` picks its lines. Not a column: each gives two, and what it
+// describes is the pivot of the statement.
+struct SummedLines {
     const char *name;
-    const char *caption;
+    const char *heading;
     const char *when;
     bool hidden;
 };
 
 // The rental registers of the two shops: first digit 0, 1, 2 or 4 and 5, 6 or 7.
-const Efs010Column kEfs010[] = {
+const SummedLines kSummaries[] = {
     {"S1", "소벨카빙셋트", "X.UPJANG_CODE = '5003' AND X.TYPE_CODE = '01' AND SUBSTR(X.POS_NO, 1, 1) IN ('0', '1', '2', '4')", false},
     {"S2", "소벨일반렌탈", "X.UPJANG_CODE = '5003' AND X.TYPE_CODE = '02' AND SUBSTR(X.POS_NO, 1, 1) IN ('0', '1', '2', '4')", false},
     {"S3", "소벨보드셋트", "X.UPJANG_CODE = '5003' AND X.TYPE_CODE = '03' AND SUBSTR(X.POS_NO, 1, 1) IN ('0', '1', '2', '4')", false},
@@ -55,8 +58,8 @@ TfrmEFS010::TfrmEFS010(QWidget *parent) : TfrmSalesScreen(parent)
     bbtPrint->hide();
     bbtPreview->hide();
     rgrGrid->addColumn("SALE_DATE", QStringLiteral("매출일자"), 80, Qt::AlignCenter);
-    for (const Efs010Column &c : kEfs010)
-        addPair(rgrGrid, c.name, QString::fromUtf8(c.caption), c.hidden);
+    for (const SummedLines &c : kSummaries)
+        addPair(rgrGrid, c.name, QString::fromUtf8(c.heading), c.hidden);
     rgrGrid->applyColumns();
 }
 
@@ -72,19 +75,15 @@ void TfrmEFS010::search()
         " AND M.MENU_ITEM4 = I.MENU_ITEM4 AND M.MENU_ITEM5 = I.MENU_ITEM5 "
         "LEFT JOIN JB020MS T ON T.UPJANG_CODE = M.UPJANG_CODE AND T.TYPE_CODE = M.TYPE_CODE_1 "
         "WHERE I.SALE_DATE BETWEEN :FROM_DATE AND :TO_DATE AND I.UPJANG_CODE IN ('5003', '5005', '5007', '5061')");
-    QStringList columns;
-    for (const Efs010Column &c : kEfs010)
-        columns << sums(QString::fromUtf8(c.when), c.name);
-    const QString pivot = columns.join(", ");
+    QStringList pivot, names;
+    for (const SummedLines &c : kSummaries) {
+        pivot << sums(QString::fromUtf8(c.when), c.name);
+        names << grouped(QString::fromLatin1(c.name));
+    }
     runSummary(QStringLiteral("SELECT SALE_DATE, %1 FROM (SELECT 0 AS SORT_KIND, %4, %2 FROM (%3) X "
                               "GROUP BY X.SALE_DATE "
                               "UNION ALL SELECT 1, '총    계', %2 FROM (%3) X) Y ORDER BY SORT_KIND, SALE_DATE")
-                   .arg([] {
-                       QStringList names;
-                       for (const Efs010Column &c : kEfs010)
-                           names << grouped(QString::fromLatin1(c.name));
-                       return names.join(", ");
-                   }(), pivot, lines, dashedDate("X.SALE_DATE", "SALE_DATE")),
+                   .arg(names.join(", "), pivot.join(", "), lines, dashedDate("X.SALE_DATE", "SALE_DATE")),
                binds);
 }
 
