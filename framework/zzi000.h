@@ -118,7 +118,6 @@ protected:
     QPushButton *addButton(const QString &name, const QString &caption, bool left = false);
     QHBoxLayout *buttonLayout() const { return m_buttonLayout; }
 
-
     void closeScreen();   // what bbtClose does once it may: close or ask the host
     virtual void closeQueries();
     // What goes with the screen once it may close (holds for other counters); false keeps it open.
